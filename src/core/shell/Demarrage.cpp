@@ -1,0 +1,52 @@
+#include "Demarrage.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+QString cheminLigneCommande(const QStringList& arguments) {
+    QString chemin;
+    for (const QString& argument : arguments)
+        chemin += argument + u' ';
+    return chemin.trimmed();
+}
+
+Cadre corrigeCadreNormal(Cadre c, int largeurEcran, int hauteurEcran, int bordDroitPanneau,
+                         int bordBasPanneau) {
+    if (c.gauche + c.largeur > largeurEcran || c.haut + c.hauteur > hauteurEcran ||
+        c.gauche < 0 || c.haut < 0) {
+        c.gauche = 10;
+        c.haut = 10;
+        c.hauteur = hauteurEcran - 10;
+        c.largeur = largeurEcran - 10;
+    }
+    if (c.largeur < bordDroitPanneau)
+        c.largeur = bordDroitPanneau + 3;
+    if (c.hauteur < bordBasPanneau)
+        c.hauteur = bordBasPanneau + 3;
+    if (c.gauche < 1)
+        c.gauche = 1;
+    if (c.haut < 1)
+        c.haut = 1;
+    return c;
+}
+
+void videDossierTemporaire(const QString& dossier) {
+    if (!QFileInfo(dossier).isDir())
+        return;
+    const auto tout = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QDirIterator it(dossier, tout, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (!info.isSymLink())
+            QFile::setPermissions(info.filePath(),
+                                  info.permissions() | QFile::WriteOwner | QFile::ReadOwner |
+                                      (info.isDir() ? QFile::ExeOwner : QFile::Permissions()));
+    }
+    QDir(dossier).removeRecursively();
+}
+
+QString avecSeparateur(const QString& dossier) {
+    return dossier.endsWith(u'/') ? dossier : dossier + u'/';
+}

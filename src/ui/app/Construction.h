@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Creates a child control that tests and screen readers find by name: its objectName is the
+// name the program's code uses, and controls without a caption of their own get an accessible
+// name a person understands.
+template <class Controle>
+Controle* nomme(const char* nom, QWidget* parent, const QString& nomAccessible = {}) {
+    auto* controle = new Controle(parent);
+    controle->setObjectName(QString::fromLatin1(nom));
+    if (!nomAccessible.isEmpty())
+        controle->setAccessibleName(nomAccessible);
+    return controle;
+}

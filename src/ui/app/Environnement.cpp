@@ -1,0 +1,21 @@
+#include "Environnement.h"
+
+#include "core/shell/Demarrage.h"
+#include "platform/StockageIni.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+Environnement Environnement::duProcessus(const QStringList& arguments, Invite* invite) {
+    Environnement env;
+    env.dossierProgramme = avecSeparateur(QCoreApplication::applicationDirPath());
+    env.dossierDonnees = avecSeparateur(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/lumeo"));
+    env.dossierTemporaire = QDir::tempPath() + QStringLiteral("/ilumeo");
+    env.arguments = arguments;
+    env.invite = invite;
+    env.stockage = std::make_unique<StockageIni>(StockageIni::cheminUtilisateur());
+    return env;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/shell/Reglages.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class Invite;
+
+// What the main window takes from the process: its folders, its command line, the settings
+// storage and the question seam. Tests build one over temporary folders and scripted answers.
+struct Environnement {
+    QString dossierProgramme;  // folder of the executable, ending with "/"
+    QString dossierDonnees;    // per-user folder of the program (notice file, wallpaper...)
+    QString dossierTemporaire; // the program's temporary folder, emptied at start
+    QStringList arguments;     // command-line words after the program name
+    Invite* invite = nullptr;
+    std::unique_ptr<StockageReglages> stockage;
+
+    // The running process's own: folder of the executable, XDG folders, user settings file.
+    static Environnement duProcessus(const QStringList& arguments, Invite* invite);
+};

@@ -1,0 +1,54 @@
+#include "Fenetres.h"
+
+#include "TMain.h"
+#include "TfrmSplash.h"
+#include "ui/shell/TLangue.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace {
+
+QDialog* fenetre(const char* nom, const QString& titre, QWidget* parent) {
+    auto* d = new QDialog(parent);
+    d->setObjectName(QString::fromLatin1(nom));
+    d->setWindowTitle(titre);
+    d->hide();
+    return d;
+}
+
+} // namespace
+
+void Fenetres::creeApresPrincipale(TMain* principale) {
+    main = principale;
+    principale->setFenetres(this);
+    options = fenetre("TOptions", QStringLiteral("Options de Lumeo"), main);
+    miniatures = fenetre("Tminiatures", QStringLiteral("Miniatures"), main);
+    ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
+    resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
+    paramsI = fenetre("TParamsI", QStringLiteral("Paramètres images"), main);
+    convertion = fenetre("Tconvertion", QStringLiteral("Conversion"), main);
+    gifAni = fenetre("TGIFAni", QString(), main);
+    langue = new TLangue(main);
+    accesDirect = fenetre("TFAccesDirect", QStringLiteral("Accès direct"), main);
+    idents = fenetre("TIdents", QStringLiteral("Recherche identiques"), main);
+    video = fenetre("TFVideo", QStringLiteral("Capture vidéo"), main);
+
+    auto* splash = new TfrmSplash(QStringLiteral("Lumeo 6"));
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+    principale->setSplash(splash);
+
+    fullSlide = fenetre("TFullSlide", QStringLiteral("Plein écran"), main);
+    aPropos = fenetre("TAPropos", QStringLiteral("A propos"), main);
+    ficheRenommer = fenetre("TFicheRenommer", QStringLiteral("Renommer"), main);
+    remplace = fenetre("TRemplace", QStringLiteral("Remplacer"), main);
+    choixRep = fenetre("TChoixRep", QStringLiteral("Destination"), main);
+    gesRep = fenetre("TGesRep", QStringLiteral("Gestion des répertoires"), main);
+}
+
+void Fenetres::poseLibelles(const TableLibelles&) {
+    // The windows built so far take their captions from their own designs; each window that
+    // gets its controls adds its captions here.
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+
+class QDialog;
+class QWidget;
+class TableLibelles;
+class TLangue;
+class TMain;
+
+// Every window of the program, created once at start in a fixed order and kept until the end.
+// Windows whose commands are still to come are plain dialogs until then.
+struct Fenetres {
+    TMain* main = nullptr;
+    QDialog* options = nullptr;
+    QDialog* miniatures = nullptr;
+    QDialog* ecrPapierPeint = nullptr;
+    QDialog* resize = nullptr;
+    QDialog* paramsI = nullptr;
+    QDialog* convertion = nullptr;
+    QDialog* gifAni = nullptr;
+    TLangue* langue = nullptr;
+    QDialog* accesDirect = nullptr;
+    QDialog* idents = nullptr;
+    QDialog* video = nullptr;
+    QDialog* fullSlide = nullptr;
+    QDialog* aPropos = nullptr;
+    QDialog* ficheRenommer = nullptr;
+    QDialog* remplace = nullptr;
+    QDialog* choixRep = nullptr;
+    QDialog* gesRep = nullptr;
+
+    // Creates the windows after the main one, in the program's order, with the splash shown
+    // between the two groups; the main window frees the splash at the end of its start.
+    void creeApresPrincipale(TMain* principale);
+
+    // Puts the labels on the windows that have captions from the table.
+    void poseLibelles(const TableLibelles& libelles);
+};

@@ -1,0 +1,128 @@
+#include "TMain.h"
+
+#include "Fenetres.h"
+#include "core/browse/ListeFichiers.h"
+#include "core/shell/Demarrage.h"
+#include "ui/shell/TLangue.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStorageInfo>
+#include <QTabWidget>
+
+TMain::TMain(Environnement env, QWidget* parent)
+    : QMainWindow(parent), env_(std::move(env)),
+      messagerie_(*env_.invite, libelles_, QStringLiteral("Lumeo 6")),
+      reglages_(std::move(env_.stockage)) {
+    setObjectName(QStringLiteral("TMain"));
+    setWindowTitle(QStringLiteral("*version*"));
+    resize(LargeurMin, HauteurMin);
+    construitZones();
+    construitMenus();
+    construitMenusSurgissants();
+
+    // A fatal error lets the current handler finish, then stops the event loop; the window is
+    // never closed normally, so no setting is written.
+    messagerie_.setSurFin([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+            Qt::QueuedConnection);
+    });
+    // Only the first label overflow is shown: the program is ending anyway, and a short file
+    // would otherwise raise one box per missing caption.
+    libelles_.setSurDepassement([this](const QString& texte) {
+        if (!messagerie_.finDemandee())
+            ErreurFatale(texte);
+    });
+    FormCreate();
+}
+
+TMain::~TMain() = default;
+
+bool TMain::occupe() const { return gauge2_->value() != 0; }
+
+QString TMain::RepCourant() const { return avecSeparateur(QDir::currentPath()); }
+
+int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
+
+void TMain::Raffraichissement() {
+    if (occupe())
+        return;
+    ControleModif();
+    dernierIndex_ = -1;
+    fichiers_->setCurrentRow(-1);
+    const QString dossier = QDir::currentPath();
+    parametres_.dernierRep = dossier;
+    dossiers_->clear();
+    dossiers_->addItems(sousDossiers(dossier));
+    fichiers_->clear();
+    fichiers_->addItems(fichiersDuDossier(dossier, motifsImages()));
+    fichier_->setEnabled(fichiers_->count() > 0);
+    const QString volume = QStorageInfo(dossier).rootPath();
+    lecteurs_->setCurrentIndex(lecteurs_->findText(volume));
+    if (repDisk_.contains(volume))
+        repDisk_[volume] = dossier;
+}
+
+void TMain::ActuListe() {
+    int index = -1;
+    for (int i = 0; i < fichiers_->count() && index < 0; ++i)
+        if (fichiers_->item(i)->isSelected())
+            index = i;
+    if (!QDir::setCurrent(QDir::currentPath())) {
+        BoiteMessage(QStringLiteral("M"), 44, 1);
+        QDir::setCurrent(env_.dossierProgramme);
+    }
+    Raffraichissement();
+    if (index >= fichiers_->count())
+        index = fichiers_->count() - 1;
+    if (index >= 0)
+        fichiers_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TMain::AjusteVue() { reducimage_->update(); }
+
+bool TMain::ControleModif() { return true; }
+
+void TMain::QuitterClick() { close(); }
+
+void TMain::Splitter1Moved() { AjusteVue(); }
+
+void TMain::Language1Click() {
+    if (!fenetres_ || !fenetres_->langue)
+        return;
+    if (fenetres_->langue->choisis(env_.dossierProgramme))
+        ChargeLibelles();
+}
+
+void TMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (demarre_)
+        return;
+    demarre_ = true;
+    FormShow();
+}
+
+void TMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isMaximized() || occupe() || fermeture_ || !demarre_)
+        return;
+    if (windowState() == Qt::WindowNoState &&
+        (height() < HauteurMin || width() < LargeurMin))
+        resize(std::max(width(), LargeurMin), std::max(height(), HauteurMin));
+    const int total = splitter1_->width() - splitter1_->handleWidth();
+    if (panelImage_->width() < MinSplitter1 || paneGauche_->width() < MinSplitter1)
+        splitter1_->setSizes({MinSplitter1, std::max(0, total - MinSplitter1)});
+    const int hauteur = splitter2_->height() - splitter2_->handleWidth();
+    if (panelFichiersSel_->height() < MinSplitter2 || pageControl1_->height() < MinSplitter2)
+        splitter2_->setSizes({MinSplitter2, std::max(0, hauteur - MinSplitter2)});
+    AjusteVue();
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Environnement.h"
+#include "core/shell/Messagerie.h"
+#include "core/shell/Parametres.h"
+#include "core/shell/Reglages.h"
+#include "core/shell/TableLibelles.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class QTextBrowser;
+class QToolButton;
+class QTreeView;
+class QTreeWidget;
+struct Fenetres;
+
+// The main window: the folder pane on the left, the picture area on the right, the command bar
+// and the message bar at the bottom. It owns the state of the run (labels, settings, current
+// folder, shown picture) and runs the start sequence when first shown and the settings write
+// when closed.
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int LargeurMin = Parametres::LargeurConcue;
+    static constexpr int HauteurMin = Parametres::HauteurConcue;
+    static constexpr int MinSplitter1 = 160;
+    static constexpr int MinSplitter2 = 120;
+
+    explicit TMain(Environnement env, QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // The other windows, created after this one; their captions come from the label table.
+    void setFenetres(Fenetres* fenetres) { fenetres_ = fenetres; }
+    // The splash, freed at the end of the start sequence.
+    void setSplash(QWidget* splash) { splash_ = splash; }
+
+    // Label table and messages.
+    bool ChargeLibelles();
+    QString Libelle(int n) const { return libelles_.Libelle(n); }
+    int BoiteMessage(const QString& code, int n, int genre) {
+        return messagerie_.BoiteMessage(code, n, genre);
+    }
+    void ErreurFatale(const QString& texte) { messagerie_.ErreurFatale(texte); }
+    void MessageSimple(const QString& texte) { messagerie_.MessageSimple(texte); }
+    bool finFatale() const { return messagerie_.finDemandee(); }
+    const QString& cheminLangue() const { return cheminLangue_; }
+
+    // Shared state of the run.
+    const QString& Titre() const { return titre_; }
+    const QString& dossierProgramme() const { return env_.dossierProgramme; }
+    const QString& DernierRep() const { return parametres_.dernierRep; }
+    const QString& RepCopie() const { return parametres_.repCopie; }
+    const QString& derniereDestination() const { return derniereDestination_; }
+    const QString& editeurCourant() const { return editeurCourant_; }
+    bool Fermeture() const { return fermeture_; }
+    int NbModifs() const { return nbModifs_; }
+    int DernierIndex() const { return dernierIndex_; }
+    int PasZoom() const { return pasZoom_; }
+    const QMap<QString, QString>& RepDisk() const { return repDisk_; }
+    const Parametres& parametres() const { return parametres_; }
+    Reglages& reglages() { return reglages_; }
+    bool occupe() const; // an operation runs: Gauge2's position is not 0
+
+    // File list.
+    QString RepCourant() const;
+    int NbSelectionnes() const;
+    void Raffraichissement();
+    void ActuListe();
+    void AjusteVue();
+    // Runs before any command that leaves the shown picture; lets the command go on.
+    bool ControleModif();
+
+    // Handlers.
+    void QuitterClick();
+    void Menu1Click();
+    void Splitter1Moved();
+    void Language1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Building the window (TMainConstruction.cpp, TMainMenus.cpp).
+    void construitZones();
+    QWidget* construitBarreAcces();
+    QWidget* construitPaneGauche();
+    QWidget* construitZoneImage();
+    QWidget* construitBarreBas();
+    void construitMenus();
+    void construitMenusSurgissants();
+
+    // Captions and hints (TMainLibelles.cpp, TMainBulles.cpp).
+    void poseLibelles();
+    void installeBulles();
+    QString texteBulle(const QObject* controle) const;
+    QString texteRepos() const;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+    // Start and end (TMainDemarrage.cpp).
+    void FormCreate();
+    void FormShow();
+    void appliqueParametres();
+    void appliqueEtatFenetre();
+    void entreDernierRep();
+    void verifieDestination();
+    void afficheAvisUnique();
+    void selectionneFichierLigneCommande(const QString& chemin);
+    void FormClose();
+    void releveParametresSortie();
+
+    void appliquePoliceListes(const QString& famille, int taille);
+    void appliqueCouleurImage(int couleur);
+
+    Environnement env_;
+    TableLibelles libelles_;
+    Messagerie messagerie_;
+    Reglages reglages_;
+    Parametres parametres_;
+    Fenetres* fenetres_ = nullptr;
+    QPointer<QWidget> splash_;
+
+    QString titre_;
+    QString fichierAide_;
+    QString cheminLangue_;
+    QString dossierInitial_;
+    QString derniereDestination_;
+    QString editeurCourant_;
+    bool fermeture_ = false;
+    bool demarre_ = false;
+    bool premierPleinEcran_ = true;
+    int nbModifs_ = 0;
+    int dernierIndex_ = -1;
+    int pasZoom_ = 10;
+    QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
+
+    // Controls that the window's own code uses; every control is also found by objectName.
+    QSplitter* splitter1_ = nullptr;
+    QSplitter* splitter2_ = nullptr;
+    QWidget* paneGauche_ = nullptr;
+    QWidget* panelFichiersSel_ = nullptr;
+    QTabWidget* pageControl1_ = nullptr;
+    QTabWidget* pageControl2_ = nullptr;
+    QComboBox* lecteurs_ = nullptr;
+    QListWidget* dossiers_ = nullptr;
+    QTreeView* arbre_ = nullptr;
+    QLineEdit* selfics_ = nullptr;
+    QComboBox* filterComboBox1_ = nullptr;
+    QListWidget* fichiers_ = nullptr;
+    QTreeWidget* treeView1_ = nullptr;
+    QListWidget* lhtml_ = nullptr;
+    QWidget* panelImage_ = nullptr;
+    QWidget* reducimage_ = nullptr;
+    QListWidget* imageEnMView1_ = nullptr;
+    QTextBrowser* htmlLite1_ = nullptr;
+    QProgressBar* gauge2_ = nullptr;
+    QLabel* nomImage_ = nullptr;
+    QLabel* alerteModif_ = nullptr;
+    QWidget* panel2_ = nullptr;
+    QComboBox* incrmentZoom_ = nullptr;
+    QCheckBox* turbo_ = nullptr;
+    QToolButton* crop_ = nullptr;
+    QToolButton* editeAvec_ = nullptr;
+    QLabel* ms_ = nullptr;
+    QMenu* menu1_ = nullptr;
+    QMenu* fichier_ = nullptr;
+    QAction* visuAuto_ = nullptr;
+    QAction* secu_ = nullptr;
+    QAction* crerImagePressePapier_ = nullptr;
+    QAction* rechercheVisuelle_ = nullptr;
+};

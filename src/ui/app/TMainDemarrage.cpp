@@ -1,0 +1,234 @@
+// The start sequence run when the main window is first shown, and the settings write at close.
+#include "Fenetres.h"
+#include "TMain.h"
+#include "core/shell/Demarrage.h"
+#include "core/shell/Gamelle.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QScreen>
+#include <QSplitter>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QTreeView>
+#include <QTreeWidget>
+
+void TMain::FormCreate() {
+    fermeture_ = false;
+    premierPleinEcran_ = true;
+    QPalette bulles = QToolTip::palette();
+    bulles.setColor(QPalette::ToolTipBase, QColor(0, 255, 255)); // aqua
+    bulles.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(bulles);
+    titre_ = QStringLiteral("Lumeo 6");
+    fichierAide_ = env_.dossierProgramme + QStringLiteral("aide/");
+    videDossierTemporaire(env_.dossierTemporaire);
+    // A file named on the command line is relative to where the program was started, not to
+    // the program's folder that the start sequence makes current.
+    dossierInitial_ = QDir::currentPath();
+}
+
+void TMain::FormShow() {
+    if (!ChargeLibelles() || finFatale()) {
+        ErreurFatale(Gamelle::texte(Gamelle::EchecDemarrage) + u'\r' +
+                     Gamelle::texte(Gamelle::EchecDemarrageSuite));
+        if (splash_)
+            splash_->deleteLater();
+        return;
+    }
+    reglages_.setSection(Libelle(51));
+    parametres_ = lisParametres(reglages_, libelles_, env_.dossierProgramme);
+    appliqueParametres();
+
+    repDisk_.clear();
+    for (int i = 0; i < lecteurs_->count(); ++i)
+        repDisk_.insert(lecteurs_->itemText(i), QString());
+
+    QDir::setCurrent(env_.dossierProgramme);
+    afficheAvisUnique();
+    appliqueEtatFenetre();
+
+    if (parametres_.pasZoom < 0 || parametres_.pasZoom >= incrmentZoom_->count())
+        parametres_.pasZoom = 0;
+    incrmentZoom_->setCurrentIndex(parametres_.pasZoom);
+    pasZoom_ = incrmentZoom_->currentText().toInt();
+
+    editeurCourant_ = parametres_.editeurPrefere;
+    derniereDestination_ = parametres_.repCopie;
+
+    QString chemin = cheminLigneCommande(env_.arguments);
+    if (!chemin.isEmpty()) {
+        chemin = QDir(dossierInitial_).absoluteFilePath(chemin);
+        if (!QFileInfo(chemin).isFile()) {
+            BoiteMessage(QStringLiteral("M"), 63, 1);
+            chemin.clear();
+        } else {
+            parametres_.dernierRep = QFileInfo(chemin).absolutePath();
+        }
+    }
+    if (parametres_.dernierRep.isEmpty())
+        parametres_.dernierRep = env_.dossierProgramme;
+    entreDernierRep();
+    Raffraichissement();
+    verifieDestination();
+
+    ms_->setText(titre_);
+    setWindowTitle(titre_);
+    nbModifs_ = 0;
+    if (!chemin.isEmpty())
+        selectionneFichierLigneCommande(chemin);
+    if (visuAuto_->isChecked())
+        ActuListe();
+    repDisk_[QStorageInfo(QDir::currentPath()).rootPath()] = QDir::currentPath();
+
+    if (splash_)
+        splash_->deleteLater();
+    pageControl1_->setCurrentIndex(0);
+}
+
+void TMain::appliqueParametres() {
+    const Parametres& p = parametres_;
+    turbo_->setChecked(p.turbo);
+    move(p.gauche, p.haut);
+    resize(p.largeur, p.hauteur);
+    if (fenetres_ && fenetres_->gifAni)
+        fenetres_->gifAni->setGeometry(p.gGauche, p.gHaut, p.gLargeur, p.gHauteur);
+    appliquePoliceListes(p.police, p.taillePolice);
+    splitter2_->setSizes({p.panelFichiersSel, std::max(0, splitter2_->height() - p.panelFichiersSel)});
+    splitter1_->setSizes({p.panelFichiers, std::max(0, splitter1_->width() - p.panelFichiers)});
+    appliqueCouleurImage(p.coulImg);
+}
+
+void TMain::appliquePoliceListes(const QString& famille, int taille) {
+    QFont police(famille);
+    police.setPointSize(taille > 0 ? taille : 10);
+    const QList<QWidget*> listes = {lecteurs_, dossiers_, filterComboBox1_, fichiers_,
+                                    treeView1_, lhtml_, arbre_};
+    for (QWidget* liste : listes)
+        liste->setFont(police);
+}
+
+void TMain::appliqueCouleurImage(int couleur) {
+    parametres_.coulImg = couleur;
+    const QColor c = QColor::fromRgb(rgbDeCouleur(couleur));
+    for (QWidget* w : {panelImage_, reducimage_, static_cast<QWidget*>(imageEnMView1_)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::Base, c);
+        w->setPalette(pal);
+    }
+}
+
+void TMain::appliqueEtatFenetre() {
+    switch (parametres_.etatFenetre) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 3: setWindowState(Qt::WindowMaximized); break;
+    case 2: {
+        const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+        const QPoint coin = panel2_->mapTo(this, QPoint(panel2_->width(), panel2_->height()));
+        const Cadre c = corrigeCadreNormal({x(), y(), width(), height()}, ecran.width(),
+                                           ecran.height(), coin.x(), coin.y());
+        move(c.gauche, c.haut);
+        resize(c.largeur, c.hauteur);
+        break;
+    }
+    default: break; // any other value leaves the window as designed
+    }
+}
+
+void TMain::entreDernierRep() {
+    if (QFileInfo(parametres_.dernierRep).isDir() && QDir::setCurrent(parametres_.dernierRep))
+        return;
+    MessageSimple(Libelle(64) + u'\r' + Libelle(66));
+    parametres_.dernierRep = env_.dossierProgramme;
+    QDir::setCurrent(env_.dossierProgramme);
+    try {
+        reglages_.ecrisTexte(Libelle(53), parametres_.dernierRep);
+        reglages_.termine();
+    } catch (const ErreurReglages&) {
+        // written again at exit
+    }
+}
+
+void TMain::verifieDestination() {
+    if (QFileInfo(derniereDestination_).isDir())
+        return;
+    MessageSimple(Libelle(65) + u'\r' + Libelle(66));
+    derniereDestination_ = parametres_.repCopie = env_.dossierProgramme;
+    try {
+        reglages_.ecrisTexte(Libelle(52), parametres_.repCopie);
+        reglages_.termine();
+    } catch (const ErreurReglages&) {
+        // the folder is still used for this run
+    }
+}
+
+void TMain::afficheAvisUnique() {
+    const QString avis = env_.dossierDonnees + Libelle(48);
+    if (Libelle(48).isEmpty() || !QFileInfo(avis).isFile())
+        return;
+    MessageSimple(Libelle(49) + u'\r' + Libelle(50));
+    QFile::remove(avis);
+}
+
+void TMain::selectionneFichierLigneCommande(const QString& chemin) {
+    const QString nom = QFileInfo(chemin).fileName();
+    for (int i = 0; i < fichiers_->count(); ++i)
+        if (fichiers_->item(i)->text().compare(nom, Qt::CaseInsensitive) == 0) {
+            fichiers_->setCurrentRow(i, QItemSelectionModel::Select);
+        }
+}
+
+void TMain::closeEvent(QCloseEvent* e) {
+    if (finFatale() || fermeture_ || !demarre_) {
+        e->accept();
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+void TMain::FormClose() {
+    fermeture_ = true;
+    setAcceptDrops(false);
+    if (nbModifs_ > 0)
+        ControleModif();
+    releveParametresSortie();
+    try {
+        ecrisParametresSortie(reglages_, libelles_, parametres_);
+    } catch (const ErreurReglages&) {
+        MessageSimple(QStringLiteral("erreur sauvegarde paramètres"));
+    }
+}
+
+void TMain::releveParametresSortie() {
+    Parametres& p = parametres_;
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    p.gauche = isMaximized() || isMinimized() ? normal.x() : x();
+    p.haut = isMaximized() || isMinimized() ? normal.y() : y();
+    p.largeur = normal.width();
+    p.hauteur = normal.height();
+    if (fenetres_ && fenetres_->gifAni) {
+        const QRect g = fenetres_->gifAni->geometry();
+        p.gGauche = g.x();
+        p.gHaut = g.y();
+        p.gLargeur = g.width();
+        p.gHauteur = g.height();
+    }
+    p.panelFichiersSel = panelFichiersSel_->height();
+    p.panelFichiers = paneGauche_->width();
+    p.police = lecteurs_->font().family();
+    p.taillePolice = lecteurs_->font().pointSize();
+    p.pasZoom = incrmentZoom_->currentIndex();
+    p.turbo = turbo_->isChecked();
+    p.editeurPrefere = parametres_.editeurPrefere;
+    p.etatFenetre = isMinimized() ? 1 : isMaximized() ? 3 : 2;
+}

@@ -1,0 +1,55 @@
+#include "InviteFenetres.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+QString texteAffichable(QString texte) {
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(u'\r', u'\n');
+    return texte;
+}
+
+namespace {
+
+QMessageBox::Icon icone(GenreMessage genre) {
+    switch (genre) {
+    case GenreMessage::Avertissement: return QMessageBox::Warning;
+    case GenreMessage::Erreur: return QMessageBox::Critical;
+    case GenreMessage::Information: return QMessageBox::Information;
+    case GenreMessage::Confirmation: return QMessageBox::Question;
+    case GenreMessage::Neutre: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int InviteFenetres::message(const DemandeMessage& demande) {
+    QMessageBox boite(parent_);
+    boite.setWindowTitle(demande.titre);
+    boite.setText(texteAffichable(demande.texte));
+    boite.setTextFormat(Qt::PlainText);
+    boite.setIcon(demande.boutons == Boutons::Simple ? QMessageBox::NoIcon : icone(demande.genre));
+
+    if (demande.boutons == Boutons::Simple || demande.boutons == Boutons::Ok) {
+        QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        boite.setDefaultButton(ok);
+        boite.setEscapeButton(ok);
+        boite.exec();
+        return Reponse::Annuler;
+    }
+
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    QPushButton* annuler = nullptr;
+    if (demande.boutons == Boutons::OuiNonAnnuler)
+        annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(annuler ? annuler : non);
+    boite.exec();
+    if (boite.clickedButton() == oui)
+        return Reponse::Oui;
+    if (boite.clickedButton() == non)
+        return Reponse::Non;
+    return Reponse::Annuler;
+}

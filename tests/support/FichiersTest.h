@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Writes a file (folders created as needed); returns false on failure.
+bool ecrisFichier(const QString& chemin, const QByteArray& contenu);
+
+// A language file of `nombre` lines in Windows-1252 with CR LF ends: line k is "Libellé k",
+// except the lines given, which hold the text given (already in Windows-1252).
+QByteArray fichierLangue(int nombre, const QList<QPair<int, QByteArray>>& lignes = {});
+
+// The program's own French language file, as found in the source tree.
+QString cheminLangueFrancaise();

@@ -1,0 +1,60 @@
+#pragma once
+
+// A whole program for a window test: a program folder with the real French language file, its
+// own data and temporary folders, settings in memory and scripted answers.
+#include "support/FichiersTest.h"
+#include "support/InviteScriptee.h"
+#include "support/StockageMemoire.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class LumeoDeTest {
+public:
+    QTemporaryDir racine;
+    InviteScriptee invite;
+    StockageMemoire* stockage = nullptr; // owned by the main window
+    std::unique_ptr<TMain> principale;
+    Fenetres fenetres;
+    QMap<QString, QString> reglagesInitiaux; // value name -> text, in the label section
+
+    QString prog() const { return racine.path() + "/prog/"; }
+    QString donnees() const { return racine.path() + "/donnees/"; }
+    QString temporaire() const { return racine.path() + "/tmp/ilumeo"; }
+
+    LumeoDeTest() {
+        QDir().mkpath(prog());
+        QDir().mkpath(donnees());
+    }
+
+    void copieLangueFrancaise() {
+        QFile::copy(cheminLangueFrancaise(), prog() + QString::fromUtf8("français.lng"));
+    }
+
+    // Builds the windows as the program does, then shows the main window (start sequence).
+    TMain* demarre(const QStringList& arguments = {}) {
+        Environnement env;
+        env.dossierProgramme = prog();
+        env.dossierDonnees = donnees();
+        env.dossierTemporaire = temporaire();
+        env.arguments = arguments;
+        env.invite = &invite;
+        auto s = std::make_unique<StockageMemoire>();
+        for (auto it = reglagesInitiaux.begin(); it != reglagesInitiaux.end(); ++it)
+            s->valeurs.insert(QStringLiteral("Lumeo6/") + it.key(), it.value());
+        stockage = s.get();
+        env.stockage = std::move(s);
+        principale = std::make_unique<TMain>(std::move(env));
+        fenetres.creeApresPrincipale(principale.get());
+        principale->show();
+        return principale.get();
+    }
+
+    template <class T> T* controle(const char* nom) const {
+        return principale->findChild<T*>(QString::fromLatin1(nom));
+    }
+};

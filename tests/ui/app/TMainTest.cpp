@@ -1,0 +1,307 @@
+#include "core/shell/Gamelle.h"
+#include "support/LumeoDeTest.h"
+#include "ui/shell/TLangue.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+class TMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QDir::setCurrent(QDir::tempPath()); }
+
+    void demarreAvecUnMagasinVide() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        QVERIFY(ecrisFichier(t.temporaire() + "/reste.tmp", "x"));
+        TMain* m = t.demarre();
+        QVERIFY(!m->finFatale());
+        QVERIFY(t.invite.posees.isEmpty());
+        QVERIFY(!QDir(t.temporaire()).exists());
+        QCOMPARE(m->pos(), QPoint(1, 1));
+        QCOMPARE(m->size(), QSize(599, 505));
+        for (const char* liste : {"Lecteurs", "Dossiers", "Fichiers", "FilterComboBox1"}) {
+            const QFont police = t.controle<QWidget>(liste)->font();
+            QCOMPARE(police.family(), QStringLiteral("Arial"));
+            QCOMPARE(police.pointSize(), 10);
+        }
+        const QColor fond = t.controle<QWidget>("reducimage")->palette().color(QPalette::Window);
+        QCOMPARE(fond, QColor(0x80, 0x80, 0x80));
+        QCOMPARE(m->PasZoom(), 10);
+        QCOMPARE(m->RepCopie(), t.prog());
+        QCOMPARE(m->derniereDestination(), t.prog());
+        QCOMPARE(m->windowTitle(), QStringLiteral("Lumeo 6"));
+        QCOMPARE(t.controle<QLabel>("Ms")->text(), QStringLiteral("Lumeo 6"));
+        QCOMPARE(QDir::currentPath() + "/", t.prog());
+        // Captions come from the language file.
+        QCOMPARE(t.controle<QMenu>("Menu1")->title(), m->Libelle(3));
+        QCOMPARE(t.controle<QAction>("Papierpeint1")->text(), m->Libelle(406) + "...");
+        QCOMPARE(t.controle<QAction>("Optionsgnrales1")->text(), m->Libelle(165) + "\tF5");
+        QCOMPARE(t.controle<QLabel>("AlerteModif")->height(), 0);
+        QVERIFY(t.controle<QToolButton>("BtAide")->text().isEmpty());
+    }
+
+    void fermetureEcritLesReglagesDansLOrdre() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        TMain* m = t.demarre();
+        m->close();
+        QVERIFY(!m->isVisible());
+        QCOMPARE(t.stockage->ecritures.first(), m->Libelle(53));
+        QCOMPARE(t.stockage->ecritures.last(), m->Libelle(388));
+        QCOMPARE(t.stockage->ecritures.size(), 30);
+        QCOMPARE(t.stockage->valeurs.value("Lumeo6/" + m->Libelle(59)), QStringLiteral("599"));
+        QCOMPARE(t.stockage->valeurs.value("Lumeo6/" + m->Libelle(381)), QStringLiteral("Arial"));
+        QVERIFY(t.invite.posees.isEmpty());
+    }
+
+    void echecDEcritureALaFermeture() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        TMain* m = t.demarre();
+        t.stockage->echecALEcriture = 2;
+        m->close();
+        QVERIFY(!m->isVisible());
+        QCOMPARE(t.stockage->ecritures.size(), 2);
+        QCOMPARE(t.invite.posees.size(), 1);
+        QCOMPARE(t.invite.posees[0].texte, QString::fromUtf8("erreur sauvegarde paramètres"));
+    }
+
+    void reglagesLusEtAppliques() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        t.reglagesInitiaux = {{"Gauche", "-5"},        {"Largeur", "abc"},
+                              {"Police", "DejaVu Sans"}, {"TaillePolice", "14"},
+                              {"CoulImg", "255"},       {"PasZoom", "3"}};
+        TMain* m = t.demarre();
+        const QRect ecran = m->screen()->geometry();
+        QCOMPARE(m->pos(), QPoint(10, 10));
+        QCOMPARE(m->size(), QSize(ecran.width() - 10, ecran.height() - 10));
+        QCOMPARE(t.controle<QWidget>("Fichiers")->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(t.controle<QWidget>("Fichiers")->font().pointSize(), 14);
+        QCOMPARE(t.controle<QWidget>("reducimage")->palette().color(QPalette::Window),
+                 QColor(Qt::red));
+        QCOMPARE(m->PasZoom(), 100);
+    }
+
+    void fichierDeLangueAbsentEstFatal() {
+        LumeoDeTest t;
+        TMain* m = t.demarre();
+        QVERIFY(m->finFatale());
+        QCOMPARE(t.invite.posees.size(), 2);
+        QVERIFY(t.invite.posees[0].texte.contains(Gamelle::texte(Gamelle::FichierLangueAbsent)));
+        QVERIFY(t.invite.posees[1].texte.contains(Gamelle::texte(Gamelle::EchecDemarrage)));
+        QCOMPARE(t.invite.posees[1].boutons, Boutons::Simple);
+        m->close();
+        QVERIFY(t.stockage->ecritures.isEmpty());
+    }
+
+    void ligneVideEstFatale() {
+        LumeoDeTest t;
+        QVERIFY(ecrisFichier(t.prog() + QString::fromUtf8("français.lng"),
+                             fichierLangue(481, {{5, ""}})));
+        TMain* m = t.demarre();
+        QVERIFY(m->finFatale());
+        QCOMPARE(t.invite.posees.size(), 2);
+        QVERIFY(t.invite.posees[0].texte.startsWith(" " + Gamelle::texte(Gamelle::LibelleVide) +
+                                                     " (4 vide)\r"));
+        m->close();
+        QVERIFY(t.stockage->ecritures.isEmpty());
+    }
+
+    void libelleAuDelaDeLaFinEstFatal() {
+        LumeoDeTest t;
+        QVERIFY(ecrisFichier(t.prog() + QString::fromUtf8("français.lng"),
+                             fichierLangue(481, {{51, "Lumeo6"}})));
+        TMain* m = t.demarre();
+        QVERIFY(!m->finFatale());
+        QCOMPARE(m->Libelle(481), QString::fromUtf8("Libellé 481"));
+        t.invite.posees.clear();
+        QCOMPARE(m->Libelle(482), QString());
+        QVERIFY(m->finFatale());
+        QCOMPARE(t.invite.posees.size(), 1);
+        QVERIFY(t.invite.posees[0].texte.startsWith(
+            QString::fromUtf8(" Lecture de libellés au-delà de fin de fichier... 482 / 481\r")));
+        m->close();
+        QVERIFY(t.stockage->ecritures.isEmpty());
+    }
+
+    void ligneDeCommandeDeDeuxMots() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        const QString photos = t.racine.path() + "/photos";
+        QVERIFY(ecrisFichier(photos + "/autre.jpg", "x"));
+        QVERIFY(ecrisFichier(photos + "/mon image.jpg", "x"));
+        QVERIFY(ecrisFichier(photos + "/zèbre.png", "x"));
+        TMain* m = t.demarre({photos + "/mon", "image.jpg"});
+        QVERIFY(t.invite.posees.isEmpty());
+        QCOMPARE(QDir::currentPath(), photos);
+        QCOMPARE(m->DernierRep(), photos);
+        auto* fichiers = t.controle<QListWidget>("Fichiers");
+        QCOMPARE(fichiers->count(), 3);
+        QCOMPARE(fichiers->selectedItems().size(), 1);
+        QCOMPARE(fichiers->selectedItems().first()->text(), QStringLiteral("mon image.jpg"));
+        QCOMPARE(fichiers->currentRow(), 1);
+        QVERIFY(t.controle<QMenu>("Fichier")->isEnabled());
+    }
+
+    void ligneDeCommandeFichierAbsent() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        const QString dernier = t.racine.path() + "/dernier";
+        QDir().mkpath(dernier);
+        t.reglagesInitiaux = {{"DernierRep", dernier}};
+        TMain* m = t.demarre({"/pas/de/tel/fichier.jpg"});
+        QCOMPARE(t.invite.posees.size(), 1);
+        QCOMPARE(t.invite.posees[0].boutons, Boutons::Ok);
+        QCOMPARE(t.invite.posees[0].genre, GenreMessage::Avertissement);
+        QCOMPARE(t.invite.posees[0].texte, m->Libelle(63));
+        QCOMPARE(QDir::currentPath(), dernier);
+    }
+
+    void dossiersInutilisablesRemplacesParCeluiDuProgramme() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        t.reglagesInitiaux = {{"DernierRep", "/pas/de/dossier"}, {"RepCopie", "/ni/celui-ci"}};
+        TMain* m = t.demarre();
+        QCOMPARE(t.invite.posees.size(), 2);
+        QCOMPARE(t.invite.posees[0].texte, m->Libelle(64) + "\r" + m->Libelle(66));
+        QCOMPARE(t.invite.posees[1].texte, m->Libelle(65) + "\r" + m->Libelle(66));
+        QCOMPARE(QDir::currentPath() + "/", t.prog());
+        QCOMPARE(t.stockage->valeurs.value("Lumeo6/DernierRep"), t.prog());
+        QCOMPARE(t.stockage->valeurs.value("Lumeo6/RepCopie"), t.prog());
+        QCOMPARE(m->derniereDestination(), t.prog());
+    }
+
+    void avisUniqueMontreUneFoisPuisEfface() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        TableLibelles l;
+        l.charge(cheminLangueFrancaise());
+        const QString avis = t.donnees() + l.Libelle(48);
+        QVERIFY(ecrisFichier(avis, "x"));
+        TMain* m = t.demarre();
+        QCOMPARE(t.invite.posees.size(), 1);
+        QCOMPARE(t.invite.posees[0].texte, m->Libelle(49) + "\r" + m->Libelle(50));
+        QVERIFY(!QFile::exists(avis));
+    }
+
+    void raccourcisPartagesVontAuPremierItem() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        const QString photos = t.racine.path() + "/photos";
+        QVERIFY(ecrisFichier(photos + "/a.jpg", "x"));
+        t.reglagesInitiaux = {{"DernierRep", photos}};
+        TMain* m = t.demarre();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        const struct {
+            QKeySequence touche;
+            const char* premier;
+            const char* second;
+        } cas[] = {{Qt::Key_F5, "Actualiser1", "Optionsgnrales1"},
+                   {QKeySequence(Qt::CTRL | Qt::Key_V), "Crerimageavecpressepapier1", "Editeravec1"},
+                   {QKeySequence(Qt::CTRL | Qt::Key_I), "minuscules1", "Imprimer1"}};
+        for (const auto& c : cas) {
+            QSignalSpy premier(t.controle<QAction>(c.premier), &QAction::triggered);
+            QSignalSpy second(t.controle<QAction>(c.second), &QAction::triggered);
+            QTest::keySequence(m, c.touche);
+            QCOMPARE(premier.count(), 1);
+            QCOMPARE(second.count(), 0);
+        }
+    }
+
+    void fenetreRevientALaTailleMinimale() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        TMain* m = t.demarre();
+        m->resize(640, 600);
+        m->resize(400, 300);
+        QTRY_COMPARE(m->size(), QSize(599, 505));
+        t.controle<QProgressBar>("Gauge2")->setValue(40); // an operation runs
+        m->resize(400, 300);
+        QTest::qWait(20);
+        QVERIFY(m->width() < 599);
+        t.controle<QProgressBar>("Gauge2")->setValue(0);
+    }
+
+    void menuCommandes() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        const QString photos = t.racine.path() + "/photos";
+        QVERIFY(ecrisFichier(photos + "/a.jpg", "x"));
+        QVERIFY(ecrisFichier(photos + "/b.jpg", "x"));
+        t.reglagesInitiaux = {{"DernierRep", photos}};
+        TMain* m = t.demarre();
+        auto* recherche = t.controle<QAction>("Recherchevisuelle1");
+        auto* fichiers = t.controle<QListWidget>("Fichiers");
+        fichiers->clearSelection();
+        m->Menu1Click();
+        QVERIFY(recherche->isEnabled());
+        QCOMPARE(recherche->text(), QStringLiteral("Recherche visuelle..."));
+        fichiers->selectAll();
+        m->Menu1Click();
+        QCOMPARE(recherche->text(), QStringLiteral("Recherche dans sélection..."));
+    }
+
+    void bullesDansLaBarreDeMessages() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        TMain* m = t.demarre();
+        auto* ms = t.controle<QLabel>("Ms");
+        auto survole = [&](const char* nom) {
+            QEvent entree(QEvent::Enter);
+            QCoreApplication::sendEvent(t.controle<QWidget>(nom), &entree);
+            return ms->text();
+        };
+        QCOMPARE(survole("CopieFic"), m->Libelle(127));
+        QCOMPARE(survole("CurZoom"), m->Libelle(429));
+        QCOMPARE(survole("SpeedButton1"), QString::fromUtf8("Gestion des liens d'accès direct"));
+        QCOMPARE(survole("BtQuitter"), QStringLiteral("EXIT"));
+        QCOMPARE(survole("BtAide"), QString());
+        QCOMPARE(survole("Fichiers"), m->RepCourant());
+        t.controle<QToolButton>("Crop")->setChecked(true);
+        survole("ZoomIn");
+        QCOMPARE(survole("CurZoom"), m->Libelle(359)); // left as it was in crop mode
+    }
+
+    void choixDeLangueEffectifAuChargementSuivant() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        QFile::copy(QStringLiteral(LUMEO_SOURCE_DIR "/resources/english.lng"),
+                    t.prog() + "english.lng");
+        TMain* m = t.demarre();
+        const QString francais = m->Libelle(3);
+        TLangue* langue = t.fenetres.langue;
+        langue->prepare(t.prog());
+        auto* bouton = langue->findChild<QPushButton*>("BitBtn1");
+        auto* liste = langue->findChild<QListWidget*>("ficslng");
+        QVERIFY(!bouton->isEnabled());
+        QCOMPARE(liste->count(), 2);
+        const QRect premier = liste->visualItemRect(liste->item(0));
+        langue->show();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, premier.center());
+        QVERIFY(bouton->isEnabled());
+        QCOMPARE(langue->choix(), QStringLiteral("english.lng"));
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        QVERIFY(langue->appliqueChoix(t.prog()));
+        QVERIFY(m->ChargeLibelles());
+        QCOMPARE(m->cheminLangue(), t.prog() + "libs.txt");
+        QVERIFY(m->Libelle(3) != francais);
+        QCOMPARE(t.controle<QMenu>("Menu1")->title(), m->Libelle(3));
+    }
+};
+
+QTEST_MAIN(TMainTest)
+#include "TMainTest.moc"

@@ -1,0 +1,65 @@
+#include "core/shell/ChoixLangue.h"
+#include "core/shell/Demarrage.h"
+#include "support/FichiersTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(Demarrage, CommandLineWordsFormOnePath) {
+    EXPECT_EQ(cheminLigneCommande({}), QString());
+    EXPECT_EQ(cheminLigneCommande({"/home/a/mon", "image.jpg"}), "/home/a/mon image.jpg");
+    EXPECT_EQ(cheminLigneCommande({" x.png "}), "x.png");
+}
+
+TEST(Demarrage, NormalWindowIsPutBackOnScreen) {
+    struct Cas {
+        Cadre avant;
+        Cadre apres;
+    };
+    const Cas cas[] = {
+        {{1, 1, 599, 505}, {1, 1, 599, 505}},        // fits
+        {{-5, 20, 599, 505}, {10, 10, 790, 590}},    // left of the screen
+        {{300, 200, 599, 505}, {10, 10, 790, 590}},  // beyond the right edge
+        {{0, 0, 599, 505}, {1, 1, 599, 505}},        // left and top at least 1
+        {{5, 5, 300, 200}, {5, 5, 553, 403}},        // too small for the information panel
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(corrigeCadreNormal(c.avant, 800, 600, 550, 400), c.apres);
+}
+
+TEST(Demarrage, TemporaryFolderIsEmptiedEvenWithReadOnlyContent) {
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath("ilumeo");
+    ASSERT_TRUE(ecrisFichier(dossier + "/a.jpg", "x"));
+    ASSERT_TRUE(ecrisFichier(dossier + "/sous/b.jpg", "y"));
+    QFile::setPermissions(dossier + "/a.jpg", QFile::ReadOwner);
+    QFile::setPermissions(dossier + "/sous", QFile::ReadOwner | QFile::ExeOwner);
+    videDossierTemporaire(dossier);
+    EXPECT_FALSE(QDir(dossier).exists());
+    videDossierTemporaire(dossier); // a missing folder is no error
+}
+
+TEST(Demarrage, FolderTextsEndWithOneSeparator) {
+    EXPECT_EQ(avecSeparateur("/"), "/");
+    EXPECT_EQ(avecSeparateur("/home/x"), "/home/x/");
+    EXPECT_EQ(avecSeparateur("/home/x/"), "/home/x/");
+}
+
+TEST(ChoixLangue, ChosenFileBecomesTheLoadedOne) {
+    QTemporaryDir prog;
+    const QString dossier = prog.path() + "/";
+    ASSERT_TRUE(ecrisFichier(dossier + QString::fromUtf8("français.lng"), "fr"));
+    ASSERT_TRUE(ecrisFichier(dossier + "english.lng", "en"));
+    EXPECT_EQ(fichiersLangue(dossier), QStringList({"english.lng", QString::fromUtf8("français.lng")}));
+    EXPECT_EQ(fichierLangueActif(dossier), dossier + QString::fromUtf8("français.lng"));
+    EXPECT_FALSE(installeLangue(dossier, "absent.lng"));
+    EXPECT_EQ(fichierLangueActif(dossier), dossier + QString::fromUtf8("français.lng"));
+    ASSERT_TRUE(installeLangue(dossier, "english.lng"));
+    EXPECT_EQ(fichierLangueActif(dossier), dossier + "libs.txt");
+    QFile libs(dossier + "libs.txt");
+    ASSERT_TRUE(libs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(libs.readAll(), "en");
+}
