@@ -1,6 +1,7 @@
 #include "ListeFichiers.h"
 
 #include <QDir>
+#include <QStorageInfo>
 
 QStringList motifsImages() {
     return QStringLiteral("*.bmp;*.jpg;*.pcx;*.png;*.tif;*.gif;*.tga;*.ico;*.jpeg;*.wmf;*.emf;"
@@ -20,4 +21,13 @@ QStringList sousDossiers(const QString& dossier) {
     if (!d.isRoot())
         noms.prepend(QStringLiteral(".."));
     return noms;
+}
+
+QStringList volumesMontes() {
+    QStringList racines;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady() && !racines.contains(v.rootPath()))
+            racines.append(v.rootPath());
+    racines.sort();
+    return racines;
 }

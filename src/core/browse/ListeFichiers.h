@@ -12,3 +12,6 @@ QStringList fichiersDuDossier(const QString& dossier, const QStringList& motifs)
 
 // Names of the sub-folders of `dossier`, ".." first unless it is the root, in ascending order.
 QStringList sousDossiers(const QString& dossier);
+
+// Root paths of the mounted file systems that can be browsed, the "drives" of the drive list.
+QStringList volumesMontes();

@@ -1,11 +1,11 @@
 // Building the main window's areas: shortcut bar, folder pane, picture area, bottom bar.
 #include "Construction.h"
 #include "TMain.h"
+#include "core/browse/ListeFichiers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -121,6 +122,7 @@ QWidget* TMain::construitPaneGauche() {
     auto* retro = nomme<QWidget>("Retro", pageControl2_);
     auto* lr = colonne(retro);
     lecteurs_ = nomme<QComboBox>("Lecteurs", retro, QStringLiteral("Lecteurs"));
+    lecteurs_->addItems(volumesMontes());
     dossiers_ = nomme<QListWidget>("Dossiers", retro, QStringLiteral("Dossiers"));
     lr->addWidget(lecteurs_);
     lr->addWidget(dossiers_, 1);
@@ -140,6 +142,9 @@ QWidget* TMain::construitPaneGauche() {
 
     pageControl1_ = nomme<QTabWidget>("PageControl1", splitter2_);
     pageControl1_->setDocumentMode(true);
+    // The three tabs fit the narrowest pane.
+    pageControl1_->tabBar()->setUsesScrollButtons(false);
+    pageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
     pageControl1_->setMinimumHeight(MinSplitter2);
     auto* liste = nomme<QWidget>("Liste", pageControl1_);
     auto* ll = colonne(liste);
@@ -206,8 +211,16 @@ QWidget* TMain::construitBarreBas() {
     haut->setContentsMargins(2, 2, 2, 2);
     haut->setSpacing(2);
 
-    auto* grille = new QGridLayout;
+    // Two independent rows: a wide caption in one row must not widen a column of the other.
+    auto* grille = new QVBoxLayout;
     grille->setSpacing(1);
+    auto* rangFichiers = new QHBoxLayout;
+    auto* rangImage = new QHBoxLayout;
+    auto* rangZoom = new QHBoxLayout;
+    for (auto* rang : {rangFichiers, rangImage, rangZoom}) {
+        rang->setSpacing(1);
+        grille->addLayout(rang);
+    }
     const DefBouton fichiers[] = {
         {"CopieFic", "Copier vers...", QStyle::SP_FileLinkIcon},
         {"DeplFic", "Déplacer vers...", QStyle::SP_ArrowForward},
@@ -224,10 +237,9 @@ QWidget* TMain::construitBarreBas() {
         {"Imprime", "Imprimer", QStyle::SP_ComputerIcon},
         {"btCrePressPap", "Image du presse-papiers", QStyle::SP_FileDialogStart},
         {"btSanner", "Scanner", QStyle::SP_DriveCDIcon}};
-    int colonneBouton = 0;
     for (const auto& d : fichiers)
-        grille->addWidget(bouton(d.nom, bas, QString::fromUtf8(d.texte), d.icone), 0,
-                          colonneBouton++);
+        rangFichiers->addWidget(bouton(d.nom, bas, QString::fromUtf8(d.texte), d.icone));
+    rangFichiers->addStretch(1);
     const DefBouton image[] = {{"ZoomIn", "+", QStyle::SP_CustomBase},
                                {"ZoomOut", "-", QStyle::SP_CustomBase},
                                {"CurZoom", "Zoom", QStyle::SP_FileDialogContentsView},
@@ -243,10 +255,9 @@ QWidget* TMain::construitBarreBas() {
                                {"Effets", "Effets", QStyle::SP_DialogHelpButton},
                                {"SauverImage", "Enregistrer", QStyle::SP_DialogSaveButton},
                                {"SauveSous", "+", QStyle::SP_CustomBase}};
-    colonneBouton = 0;
     for (const auto& d : image) {
         auto* b = bouton(d.nom, bas, QString::fromUtf8(d.texte), d.icone);
-        grille->addWidget(b, 1, colonneBouton++);
+        rangImage->addWidget(b);
         if (std::string_view(d.nom) == "Crop") {
             crop_ = b;
             b->setCheckable(true);
@@ -255,7 +266,9 @@ QWidget* TMain::construitBarreBas() {
     incrmentZoom_ = nomme<QComboBox>("IncrmentZoom", bas, QStringLiteral("Pas du zoom"));
     incrmentZoom_->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
                              QStringLiteral("100"), QStringLiteral("200")});
-    grille->addWidget(incrmentZoom_, 2, 0, 1, 3);
+    rangImage->addStretch(1);
+    rangZoom->addWidget(incrmentZoom_);
+    rangZoom->addStretch(1);
     turbo_ = nomme<QCheckBox>("Turbo", bas);
     turbo_->setText(QStringLiteral("Turbo"));
     turbo_->hide();

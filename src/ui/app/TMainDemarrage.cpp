@@ -41,7 +41,7 @@ void TMain::FormShow() {
         ErreurFatale(Gamelle::texte(Gamelle::EchecDemarrage) + u'\r' +
                      Gamelle::texte(Gamelle::EchecDemarrageSuite));
         if (splash_)
-            splash_->deleteLater();
+            splash_->close(); // deleted on close
         return;
     }
     reglages_.setSection(Libelle(51));
@@ -90,7 +90,7 @@ void TMain::FormShow() {
     repDisk_[QStorageInfo(QDir::currentPath()).rootPath()] = QDir::currentPath();
 
     if (splash_)
-        splash_->deleteLater();
+        splash_->close(); // deleted on close
     pageControl1_->setCurrentIndex(0);
 }
 

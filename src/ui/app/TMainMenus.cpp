@@ -72,8 +72,8 @@ void TMain::construitMenus() {
 
     fichier_ = menu(barre, "Fichier", QStringLiteral("&Fichier"));
     fichier_->setEnabled(false);
-    item(fichier_, "Copier1", QStringLiteral("Copier vers..."), QKeySequence(Qt::CTRL | Qt::Key_C));
-    item(fichier_, "CopierFic", QStringLiteral("Copier dans le presse-papiers"), Qt::Key_Insert);
+    item(fichier_, "Copier1", QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    item(fichier_, "CopierFic", QStringLiteral("Copier vers..."), Qt::Key_Insert);
     item(fichier_, "SupprimerFic", QStringLiteral("Supprimer"), Qt::Key_Delete);
     item(fichier_, "RenommerFic", QStringLiteral("Renommer"), QKeySequence(Qt::CTRL | Qt::Key_R));
     item(fichier_, "DeplaceFic", QStringLiteral("Déplacer vers..."),
@@ -149,8 +149,8 @@ void TMain::construitMenusSurgissants() {
     item(image, "Optionsgnrales2", QStringLiteral("Options générales..."));
 
     auto* liste = menu(this, "PopupFichiers", QString());
-    item(liste, "Copier2", QStringLiteral("Copier vers..."));
-    item(liste, "PMCopier", QStringLiteral("Copier dans le presse-papiers"));
+    item(liste, "Copier2", QStringLiteral("Copier"));
+    item(liste, "PMCopier", QStringLiteral("Copier vers..."));
     item(liste, "PMSupprimer", QStringLiteral("Supprimer"));
     item(liste, "PMRenommer", QStringLiteral("Renommer"));
     item(liste, "PMDeplacer", QStringLiteral("Déplacer vers..."));

@@ -3,6 +3,7 @@
 #include "ui/shell/TLangue.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -44,12 +45,25 @@ private slots:
         QCOMPARE(m->windowTitle(), QStringLiteral("Lumeo 6"));
         QCOMPARE(t.controle<QLabel>("Ms")->text(), QStringLiteral("Lumeo 6"));
         QCOMPARE(QDir::currentPath() + "/", t.prog());
+        // One remembered folder per volume, the current one holding the current folder.
+        auto* lecteurs = t.controle<QComboBox>("Lecteurs");
+        QVERIFY(lecteurs->count() > 0);
+        QCOMPARE(m->RepDisk().size(), lecteurs->count());
+        QCOMPARE(m->RepDisk().value(lecteurs->currentText()), QDir::currentPath());
         // Captions come from the language file.
         QCOMPARE(t.controle<QMenu>("Menu1")->title(), m->Libelle(3));
         QCOMPARE(t.controle<QAction>("Papierpeint1")->text(), m->Libelle(406) + "...");
         QCOMPARE(t.controle<QAction>("Optionsgnrales1")->text(), m->Libelle(165) + "\tF5");
         QCOMPARE(t.controle<QLabel>("AlerteModif")->height(), 0);
         QVERIFY(t.controle<QToolButton>("BtAide")->text().isEmpty());
+        // The splash lives until the end of the start sequence only.
+        auto splash = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("TfrmSplash"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(!splash());
     }
 
     void fermetureEcritLesReglagesDansLOrdre() {
