@@ -25,6 +25,7 @@ public:
     QString prog() const { return racine.path() + "/prog/"; }
     QString donnees() const { return racine.path() + "/donnees/"; }
     QString temporaire() const { return racine.path() + "/tmp/ilumeo"; }
+    QString bureau() const { return racine.path() + "/Bureau"; }
 
     LumeoDeTest() {
         QDir().mkpath(prog());
@@ -41,6 +42,7 @@ public:
         env.dossierProgramme = prog();
         env.dossierDonnees = donnees();
         env.dossierTemporaire = temporaire();
+        env.dossierBureau = bureau();
         env.arguments = arguments;
         env.invite = &invite;
         auto s = std::make_unique<StockageMemoire>();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Answers of the questions, as the callers compare them.
 namespace Reponse {
 constexpr int Oui = 6;
@@ -32,4 +34,11 @@ public:
     virtual ~Invite() = default;
     // Shows the message and returns the answer: Reponse::Oui, Non or Annuler.
     virtual int message(const DemandeMessage& demande) = 0;
+
+    // A folder picked by the user, or empty when cancelled.
+    virtual QString choisitDossier(const QString& titre, const QString& depart) = 0;
+    // An existing file that the user may execute, or empty when cancelled.
+    virtual QString choisitExecutable(const QString& titre, const QString& depart) = 0;
+    // A colour (0xRRGGBB) picked in the colour dialog, or nothing when cancelled.
+    virtual std::optional<unsigned int> choisitCouleur(unsigned int depart) = 0;
 };

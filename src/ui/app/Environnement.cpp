@@ -14,6 +14,7 @@ Environnement Environnement::duProcessus(const QStringList& arguments, Invite* i
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/lumeo"));
     env.dossierTemporaire = QDir::tempPath() + QStringLiteral("/ilumeo");
+    env.dossierBureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     env.arguments = arguments;
     env.invite = invite;
     env.stockage = std::make_unique<StockageIni>(StockageIni::cheminUtilisateur());

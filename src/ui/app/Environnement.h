@@ -14,6 +14,7 @@ struct Environnement {
     QString dossierProgramme;  // folder of the executable, ending with "/"
     QString dossierDonnees;    // per-user folder of the program (notice file, wallpaper...)
     QString dossierTemporaire; // the program's temporary folder, emptied at start
+    QString dossierBureau;     // the user's desktop folder, where a launcher can be put
     QStringList arguments;     // command-line words after the program name
     Invite* invite = nullptr;
     std::unique_ptr<StockageReglages> stockage;

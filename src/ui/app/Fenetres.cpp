@@ -2,7 +2,9 @@
 
 #include "TMain.h"
 #include "TfrmSplash.h"
+#include "core/shell/TableLibelles.h"
 #include "ui/shell/TLangue.h"
+#include "ui/shell/TOptions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,7 +24,7 @@ QDialog* fenetre(const char* nom, const QString& titre, QWidget* parent) {
 void Fenetres::creeApresPrincipale(TMain* principale) {
     main = principale;
     principale->setFenetres(this);
-    options = fenetre("TOptions", QStringLiteral("Options de Lumeo"), main);
+    options = new TOptions(main);
     miniatures = fenetre("Tminiatures", QStringLiteral("Miniatures"), main);
     ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
     resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
@@ -48,7 +50,7 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     gesRep = fenetre("TGesRep", QStringLiteral("Gestion des répertoires"), main);
 }
 
-void Fenetres::poseLibelles(const TableLibelles&) {
-    // The windows built so far take their captions from their own designs; each window that
-    // gets its controls adds its captions here.
+void Fenetres::poseLibelles(const TableLibelles& libelles) {
+    // Each window with captions from the table puts them here.
+    options->poseLibelles(libelles);
 }

@@ -7,12 +7,13 @@ class QWidget;
 class TableLibelles;
 class TLangue;
 class TMain;
+class TOptions;
 
 // Every window of the program, created once at start in a fixed order and kept until the end.
 // Windows whose commands are still to come are plain dialogs until then.
 struct Fenetres {
     TMain* main = nullptr;
-    QDialog* options = nullptr;
+    TOptions* options = nullptr;
     QDialog* miniatures = nullptr;
     QDialog* ecrPapierPeint = nullptr;
     QDialog* resize = nullptr;

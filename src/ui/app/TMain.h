@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Environnement.h"
+#include "core/shell/FormeOptions.h"
 #include "core/shell/Messagerie.h"
 #include "core/shell/Parametres.h"
 #include "core/shell/Reglages.h"
@@ -60,6 +61,7 @@ public:
     // Shared state of the run.
     const QString& Titre() const { return titre_; }
     const QString& dossierProgramme() const { return env_.dossierProgramme; }
+    const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
     const QString& derniereDestination() const { return derniereDestination_; }
@@ -71,6 +73,9 @@ public:
     const QMap<QString, QString>& RepDisk() const { return repDisk_; }
     const Parametres& parametres() const { return parametres_; }
     Reglages& reglages() { return reglages_; }
+    const TableLibelles& libelles() const { return libelles_; }
+    Invite& invite() { return messagerie_.invite(); }
+    int filtreZoom() const { return filtreZoom_; }
     bool occupe() const; // an operation runs: Gauge2's position is not 0
 
     // File list.
@@ -82,7 +87,18 @@ public:
     // Runs before any command that leaves the shown picture; lets the command go on.
     bool ControleModif();
 
+    // Options: the values the dialog edits, their preview and their application on OK.
+    ValeursOptions valeursOptions() const;
+    void appliqueOptionsOK(const ValeursOptions& v);
+    void appliquePoliceListes(const QString& famille, int taille);
+    void appliqueCouleurImage(int couleur);
+    void appliquePositionOnglets(int position);
+
+    // Opens the help page of a topic in the help window.
+    void AfficheAide(int sujet);
+
     // Handlers.
+    void Options1Click();
     void QuitterClick();
     void Menu1Click();
     void Splitter1Moved();
@@ -121,9 +137,7 @@ private:
     void selectionneFichierLigneCommande(const QString& chemin);
     void FormClose();
     void releveParametresSortie();
-
-    void appliquePoliceListes(const QString& famille, int taille);
-    void appliqueCouleurImage(int couleur);
+    void appliqueDefautsDuChargement();
 
     Environnement env_;
     TableLibelles libelles_;
@@ -145,6 +159,8 @@ private:
     int nbModifs_ = 0;
     int dernierIndex_ = -1;
     int pasZoom_ = 10;
+    int filtreZoom_ = 0;
+    QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
 
     // Controls that the window's own code uses; every control is also found by objectName.

@@ -286,7 +286,9 @@ QWidget* TMain::construitBarreBas() {
 
     auto* droite = new QVBoxLayout;
     droite->setSpacing(1);
-    droite->addWidget(bouton("BtAide", bas, QStringLiteral("Aide"), QStyle::SP_DialogHelpButton));
+    auto* aide = bouton("BtAide", bas, QStringLiteral("Aide"), QStyle::SP_DialogHelpButton);
+    connect(aide, &QToolButton::clicked, this, [this] { AfficheAide(1); });
+    droite->addWidget(aide);
     auto* quitter = bouton("BtQuitter", bas, QStringLiteral("EXIT"));
     QFont gras(QStringLiteral("Arial"));
     gras.setBold(true);

@@ -3,6 +3,7 @@
 #include "TMain.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
+#include "ui/shell/TOptions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -92,6 +93,8 @@ void TMain::FormShow() {
     if (splash_)
         splash_->close(); // deleted on close
     pageControl1_->setCurrentIndex(0);
+    if (fenetres_)
+        fenetres_->options->montrePremierOnglet();
 }
 
 void TMain::appliqueParametres() {
@@ -105,26 +108,6 @@ void TMain::appliqueParametres() {
     splitter2_->setSizes({p.panelFichiersSel, std::max(0, splitter2_->height() - p.panelFichiersSel)});
     splitter1_->setSizes({p.panelFichiers, std::max(0, splitter1_->width() - p.panelFichiers)});
     appliqueCouleurImage(p.coulImg);
-}
-
-void TMain::appliquePoliceListes(const QString& famille, int taille) {
-    QFont police(famille);
-    police.setPointSize(taille > 0 ? taille : 10);
-    const QList<QWidget*> listes = {lecteurs_, dossiers_, filterComboBox1_, fichiers_,
-                                    treeView1_, lhtml_, arbre_};
-    for (QWidget* liste : listes)
-        liste->setFont(police);
-}
-
-void TMain::appliqueCouleurImage(int couleur) {
-    parametres_.coulImg = couleur;
-    const QColor c = QColor::fromRgb(rgbDeCouleur(couleur));
-    for (QWidget* w : {panelImage_, reducimage_, static_cast<QWidget*>(imageEnMView1_)}) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, c);
-        pal.setColor(QPalette::Base, c);
-        w->setPalette(pal);
-    }
 }
 
 void TMain::appliqueEtatFenetre() {

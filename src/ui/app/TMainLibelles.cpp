@@ -75,6 +75,7 @@ void TMain::poseLibelles() {
                                   QString::fromLatin1(l.suite));
     }
     alerteModif_->setFixedHeight(0);
+    appliqueDefautsDuChargement();
     installeBulles();
     if (fenetres_)
         fenetres_->poseLibelles(libelles_);

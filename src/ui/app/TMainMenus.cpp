@@ -108,8 +108,9 @@ void TMain::construitMenus() {
     secu_->setCheckable(true);
     options->addSeparator();
     item(options, "Paramresimages1", QStringLiteral("Paramètres images"), Qt::Key_F4);
-    itemRaccourciPartage(options, "Optionsgnrales1", QStringLiteral("Options générales..."),
-                         Qt::Key_F5);
+    auto* optionsGenerales = itemRaccourciPartage(
+        options, "Optionsgnrales1", QStringLiteral("Options générales..."), Qt::Key_F5);
+    connect(optionsGenerales, &QAction::triggered, this, [this] { Options1Click(); });
     options->addSeparator();
     auto* langue = item(options, "Language1", QStringLiteral("Language"));
     langue->setVisible(false);
@@ -117,7 +118,8 @@ void TMain::construitMenus() {
     barre->addMenu(options);
 
     auto* aide = menu(barre, "Aide", QStringLiteral("&Aide"));
-    item(aide, "Aide1", QStringLiteral("Aide"), Qt::Key_F1);
+    connect(item(aide, "Aide1", QStringLiteral("Aide"), Qt::Key_F1), &QAction::triggered, this,
+            [this] { AfficheAide(1); });
     item(aide, "Apropos1", QStringLiteral("A propos..."), QKeySequence(Qt::CTRL | Qt::Key_Z));
     barre->addMenu(aide);
 
@@ -146,7 +148,11 @@ void TMain::construitMenusSurgissants() {
     item(image, "ZoomOut1", QStringLiteral("Zoom -"));
     item(image, "PleinEcran1", QStringLiteral("Plein écran"));
     image->addSeparator();
-    item(image, "Optionsgnrales2", QStringLiteral("Options générales..."));
+    connect(item(image, "Optionsgnrales2", QStringLiteral("Options générales...")),
+            &QAction::triggered, this, [this] { Options1Click(); });
+    reducimage_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(reducimage_, &QWidget::customContextMenuRequested, this,
+            [this, image](const QPoint& p) { image->popup(reducimage_->mapToGlobal(p)); });
 
     auto* liste = menu(this, "PopupFichiers", QString());
     item(liste, "Copier2", QStringLiteral("Copier"));

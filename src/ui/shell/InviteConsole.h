@@ -7,6 +7,9 @@
 class InviteConsole : public Invite {
 public:
     int message(const DemandeMessage& demande) override;
+    QString choisitDossier(const QString&, const QString&) override { return {}; }
+    QString choisitExecutable(const QString&, const QString&) override { return {}; }
+    std::optional<unsigned int> choisitCouleur(unsigned int) override { return std::nullopt; }
     int nombreMessages() const { return nombre_; }
 
 private:

@@ -1,6 +1,11 @@
 #include "InviteFenetres.h"
 
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 #include <QPushButton>
 
 QString texteAffichable(QString texte) {
@@ -52,4 +57,44 @@ int InviteFenetres::message(const DemandeMessage& demande) {
     if (boite.clickedButton() == non)
         return Reponse::Non;
     return Reponse::Annuler;
+}
+
+namespace {
+
+// Shows folders and the files the user may execute.
+class FiltreExecutables : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int ligne, const QModelIndex& parent) const override {
+        auto* modele = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!modele)
+            return true;
+        const QFileInfo info = modele->fileInfo(modele->index(ligne, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
+
+} // namespace
+
+QString InviteFenetres::choisitDossier(const QString& titre, const QString& depart) {
+    return QFileDialog::getExistingDirectory(parent_, titre, depart);
+}
+
+QString InviteFenetres::choisitExecutable(const QString& titre, const QString& depart) {
+    QFileDialog dialogue(parent_, titre, depart);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog); // the filter needs Qt's own dialog
+    dialogue.setProxyModel(new FiltreExecutables(&dialogue));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().first();
+}
+
+std::optional<unsigned int> InviteFenetres::choisitCouleur(unsigned int depart) {
+    const QColor c = QColorDialog::getColor(QColor::fromRgb(depart), parent_);
+    if (!c.isValid())
+        return std::nullopt;
+    return c.rgb() & 0xFFFFFFu;
 }

@@ -11,6 +11,9 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     int message(const DemandeMessage& demande) override;
+    QString choisitDossier(const QString& titre, const QString& depart) override;
+    QString choisitExecutable(const QString& titre, const QString& depart) override;
+    std::optional<unsigned int> choisitCouleur(unsigned int depart) override;
 
 private:
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "core/shell/ChoixLangue.h"
 #include "core/shell/Demarrage.h"
+#include "platform/LanceurBureau.h"
 #include "support/FichiersTest.h"
 
 #include <QDir>
@@ -62,4 +63,15 @@ TEST(ChoixLangue, ChosenFileBecomesTheLoadedOne) {
     QFile libs(dossier + "libs.txt");
     ASSERT_TRUE(libs.open(QIODevice::ReadOnly));
     EXPECT_EQ(libs.readAll(), "en");
+}
+
+TEST(LanceurBureau, ExecArgumentIsQuotedSoThatNoCharacterChangesWhatStarts) {
+    EXPECT_EQ(argumentExec("/opt/lumeo/lumeo"), "\"/opt/lumeo/lumeo\"");
+    EXPECT_EQ(argumentExec("/home/a b/lumeo"), "\"/home/a b/lumeo\"");
+    // Quoting rule then the string escape of the file format: \" becomes \\" and so on.
+    EXPECT_EQ(argumentExec("/x/\"$`\\%"), "\"/x/\\\\\"\\\\$\\\\`\\\\\\\\%%\"");
+    const QString texte = texteLanceur({"Lumeo 6", "/p/lumeo", "/p/", "/p/lumeo.svg"});
+    EXPECT_TRUE(texte.startsWith("[Desktop Entry]\nType=Application\n"));
+    EXPECT_TRUE(texte.contains("\nExec=\"/p/lumeo\"\n"));
+    EXPECT_TRUE(texte.contains("\nPath=/p/\n"));
 }

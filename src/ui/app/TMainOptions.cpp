@@ -1,0 +1,105 @@
+// The main window's side of the options: the values the dialog edits, the live preview of the
+// list font, picture-area colour and tab position, and the help window.
+#include "Fenetres.h"
+#include "TMain.h"
+#include "core/shell/Demarrage.h"
+#include "ui/shell/TAide.h"
+#include "ui/shell/TOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+
+ValeursOptions TMain::valeursOptions() const {
+    const Parametres& p = parametres_;
+    ValeursOptions v;
+    v.repertoire = p.repCopie;
+    v.editeur = p.editeurPrefere;
+    v.forcEdit = p.forceEditeur;
+    v.turbo = turbo_->isChecked();
+    v.desacTaille = p.desacTaille;
+    v.filtreRedim = p.filtreRedim;
+    v.filtreZoom = filtreZoom_;
+    v.adaptImg = p.adaptImg;
+    v.triFicPosTab = p.triFicPosTab;
+    v.triFicOuvert = p.triFicOuvert;
+    v.police = lecteurs_->font().family();
+    v.taille = lecteurs_->font().pointSize();
+    v.coulImg = p.coulImg;
+    return v;
+}
+
+void TMain::appliqueOptionsOK(const ValeursOptions& v) {
+    Parametres& p = parametres_;
+    p.desacTaille = v.desacTaille;
+    p.filtreRedim = v.filtreRedim; // also the resize dialog's and the miniature generator's
+    p.adaptImg = v.adaptImg;
+    p.triFicPosTab = v.triFicPosTab;
+    p.triFicOuvert = v.triFicOuvert;
+    filtreZoom_ = v.filtreZoom;
+    turbo_->setChecked(v.turbo);
+    p.turbo = v.turbo;
+    p.editeurPrefere = editeurCourant_ = v.editeur;
+    p.forceEditeur = v.forcEdit;
+    p.repCopie = derniereDestination_ = v.repertoire;
+    appliquePoliceListes(v.police, v.taille);
+    appliqueCouleurImage(v.coulImg);
+    appliquePositionOnglets(v.triFicPosTab);
+}
+
+void TMain::appliqueDefautsDuChargement() {
+    parametres_.filtreRedim = 0;
+    parametres_.adaptImg = 0;
+    parametres_.triFicPosTab = 0;
+    parametres_.triFicOuvert = true;
+    filtreZoom_ = 0;
+    appliquePositionOnglets(0);
+}
+
+void TMain::appliquePoliceListes(const QString& famille, int taille) {
+    QFont police(famille);
+    police.setPointSize(taille > 0 ? taille : 10);
+    const QList<QWidget*> listes = {lecteurs_, dossiers_, filterComboBox1_, fichiers_,
+                                    treeView1_, lhtml_, arbre_};
+    for (QWidget* liste : listes)
+        liste->setFont(police);
+}
+
+void TMain::appliqueCouleurImage(int couleur) {
+    parametres_.coulImg = couleur;
+    const QColor c = QColor::fromRgb(rgbDeCouleur(couleur));
+    for (QWidget* w : {panelImage_, reducimage_, static_cast<QWidget*>(imageEnMView1_)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::Base, c);
+        w->setPalette(pal);
+    }
+}
+
+void TMain::appliquePositionOnglets(int position) {
+    pageControl1_->setTabPosition(position == 1 ? QTabWidget::South : QTabWidget::North);
+}
+
+void TMain::Options1Click() {
+    if (occupe() || !fenetres_)
+        return;
+    fenetres_->options->ouvre();
+    fenetres_->options->exec();
+}
+
+void TMain::AfficheAide(int sujet) {
+    if (occupe())
+        return;
+    auto* aide = qobject_cast<TAide*>(aide_.data());
+    if (!aide) {
+        aide = new TAide(this);
+        aide_ = aide;
+    }
+    const QString erreur = aide->montre(env_.dossierProgramme + QStringLiteral("aide/"), sujet);
+    if (!erreur.isEmpty())
+        MessageSimple(erreur);
+}
