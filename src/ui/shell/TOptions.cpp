@@ -41,6 +41,7 @@ void TOptions::montreValeurs() {
     const QSignalBlocker bloquePolice(police_);
     const QSignalBlocker bloqueTaille(taille_);
     police_->setCurrentFont(QFont(v.police));
+    policeMontree_ = police_->currentFont().family();
     taille_->setValue(v.taille);
     montreCouleur(v.coulImg);
     filtres_->setCurrentIndex(v.filtreZoom);
@@ -60,7 +61,7 @@ void TOptions::montreValeurs() {
 
 void TOptions::litControles() {
     ValeursOptions& v = forme_.valeurs;
-    v.police = police_->currentFont().family();
+    v.police = policeChoisie();
     v.taille = taille_->value();
     v.coulImg = couleurChoisie();
     v.filtreZoom = filtres_->currentIndex();
@@ -95,8 +96,15 @@ void TOptions::montreCouleur(int couleur) {
     indexCouleurPrecedent_ = index;
 }
 
+QString TOptions::policeChoisie() const {
+    // The list shows the installed family that stands for a missing one (Arial is often
+    // missing); the stored name stays as it was unless the user picks another family.
+    const QString famille = police_->currentFont().family();
+    return famille == policeMontree_ ? forme_.souvenir().police : famille;
+}
+
 void TOptions::PoliceClick() {
-    principale_->appliquePoliceListes(police_->currentFont().family(), taille_->value());
+    principale_->appliquePoliceListes(policeChoisie(), taille_->value());
     principale_->appliqueCouleurImage(couleurChoisie());
 }
 

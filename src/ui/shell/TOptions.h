@@ -50,6 +50,7 @@ private:
     void montreValeurs();
     void litControles();
     int couleurChoisie() const;
+    QString policeChoisie() const;
     void montreCouleur(int couleur);
 
     void PoliceClick();
@@ -66,6 +67,7 @@ private:
     TMain* principale_;
     FormeOptions forme_;
     int indexCouleurPrecedent_ = 0;
+    QString policeMontree_; // family the font list shows for the current font
     QAbstractItemDelegate* delegueSesPolices_ = nullptr;
     QAbstractItemDelegate* delegueSimple_ = nullptr;
 

@@ -60,6 +60,7 @@ void TOptions::construit() {
     QFont gras(QStringLiteral("Arial"));
     gras.setBold(true);
     setFont(gras);
+    setMinimumWidth(440); // the four tabs side by side
 
     auto* l = new QVBoxLayout(this);
     onglets_ = nomme<QTabWidget>("PageControl1", this);

@@ -96,7 +96,7 @@ private slots:
         LumeoDeTest t;
         t.copieLangueFrancaise();
         t.reglagesInitiaux = {{"Gauche", "-5"},        {"Largeur", "abc"},
-                              {"Police", "DejaVu Sans"}, {"TaillePolice", "14"},
+                              {"Police", "DejaVu Sans"}, {"Taille", "14"},
                               {"CoulImg", "255"},       {"PasZoom", "3"}};
         TMain* m = t.demarre();
         const QRect ecran = m->screen()->geometry();

@@ -143,6 +143,8 @@ private slots:
         QCOMPARE(m->editeurCourant(), editeur);
         QVERIFY(m->parametres().forceEditeur);
         QCOMPARE(o.t.controle<QTabWidget>("PageControl1")->tabPosition(), QTabWidget::South);
+        // The font was not touched: its name stays, even where the list shows a stand-in.
+        QCOMPARE(o.t.controle<QWidget>("Fichiers")->font().family(), QStringLiteral("Arial"));
         // The next opening shows what was kept, on the tab shown last.
         o.d->ouvre();
         QCOMPARE(o.c<QComboBox>("FiltresRedim")->currentIndex(), 5);
