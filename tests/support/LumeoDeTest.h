@@ -21,6 +21,7 @@ public:
     std::unique_ptr<TMain> principale;
     Fenetres fenetres;
     QMap<QString, QString> reglagesInitiaux; // value name -> text, in the label section
+    QList<QStringList> programmesLances;     // program then arguments, for each start
 
     QString prog() const { return racine.path() + "/prog/"; }
     QString donnees() const { return racine.path() + "/donnees/"; }
@@ -45,6 +46,10 @@ public:
         env.dossierBureau = bureau();
         env.arguments = arguments;
         env.invite = &invite;
+        env.lanceProgramme = [this](const QString& programme, const QStringList& args) {
+            programmesLances.append(QStringList{programme} + args);
+            return true;
+        };
         auto s = std::make_unique<StockageMemoire>();
         for (auto it = reglagesInitiaux.begin(); it != reglagesInitiaux.end(); ++it)
             s->valeurs.insert(QStringLiteral("Lumeo6/") + it.key(), it.value());

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QStandardPaths>
 
 Environnement Environnement::duProcessus(const QStringList& arguments, Invite* invite) {
@@ -18,5 +19,8 @@ Environnement Environnement::duProcessus(const QStringList& arguments, Invite* i
     env.arguments = arguments;
     env.invite = invite;
     env.stockage = std::make_unique<StockageIni>(StockageIni::cheminUtilisateur());
+    env.lanceProgramme = [](const QString& programme, const QStringList& args) {
+        return QProcess::startDetached(programme, args);
+    };
     return env;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class Invite;
@@ -18,6 +19,9 @@ struct Environnement {
     QStringList arguments;     // command-line words after the program name
     Invite* invite = nullptr;
     std::unique_ptr<StockageReglages> stockage;
+    // Starts another program (file manager, editor, web browser) with its arguments, never
+    // through a shell; true when it started.
+    std::function<bool(const QString& programme, const QStringList& arguments)> lanceProgramme;
 
     // The running process's own: folder of the executable, XDG folders, user settings file.
     static Environnement duProcessus(const QStringList& arguments, Invite* invite);

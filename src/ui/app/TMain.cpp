@@ -1,7 +1,6 @@
 #include "TMain.h"
 
 #include "Fenetres.h"
-#include "core/browse/ListeFichiers.h"
 #include "core/shell/Demarrage.h"
 #include "ui/shell/TLangue.h"
 
@@ -28,6 +27,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     construitZones();
     construitMenus();
     construitMenusSurgissants();
+    connecteListe();
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -48,45 +48,6 @@ TMain::TMain(Environnement env, QWidget* parent)
 TMain::~TMain() = default;
 
 bool TMain::occupe() const { return gauge2_->value() != 0; }
-
-QString TMain::RepCourant() const { return avecSeparateur(QDir::currentPath()); }
-
-int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
-
-void TMain::Raffraichissement() {
-    if (occupe())
-        return;
-    ControleModif();
-    dernierIndex_ = -1;
-    fichiers_->setCurrentRow(-1);
-    const QString dossier = QDir::currentPath();
-    parametres_.dernierRep = dossier;
-    dossiers_->clear();
-    dossiers_->addItems(sousDossiers(dossier));
-    fichiers_->clear();
-    fichiers_->addItems(fichiersDuDossier(dossier, motifsImages()));
-    fichier_->setEnabled(fichiers_->count() > 0);
-    const QString volume = QStorageInfo(dossier).rootPath();
-    lecteurs_->setCurrentIndex(lecteurs_->findText(volume));
-    if (repDisk_.contains(volume))
-        repDisk_[volume] = dossier;
-}
-
-void TMain::ActuListe() {
-    int index = -1;
-    for (int i = 0; i < fichiers_->count() && index < 0; ++i)
-        if (fichiers_->item(i)->isSelected())
-            index = i;
-    if (!QDir::setCurrent(QDir::currentPath())) {
-        BoiteMessage(QStringLiteral("M"), 44, 1);
-        QDir::setCurrent(env_.dossierProgramme);
-    }
-    Raffraichissement();
-    if (index >= fichiers_->count())
-        index = fichiers_->count() - 1;
-    if (index >= 0)
-        fichiers_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-}
 
 void TMain::AjusteVue() { reducimage_->update(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Environnement.h"
+#include "core/browse/Frappe.h"
 #include "core/shell/FormeOptions.h"
 #include "core/shell/Messagerie.h"
 #include "core/shell/Parametres.h"
@@ -78,11 +79,27 @@ public:
     int filtreZoom() const { return filtreZoom_; }
     bool occupe() const; // an operation runs: Gauge2's position is not 0
 
-    // File list.
+    // Folder and file list.
     QString RepCourant() const;
     int NbSelectionnes() const;
+    // Opens a folder in the folder list, which runs the full refresh.
+    void ouvreDossier(const QString& dossier);
     void Raffraichissement();
     void ActuListe();
+    void ActiveCommandes(bool actives);
+    bool commandesActives() const { return commandesActives_; }
+    void FocusListe();
+    void MajTitre();
+    void LecteursClick(int index);
+    void ArbreDblClick();
+    void DossiersDblClick(const QString& nom);
+    enum class Navigation { Debut, Precedent, Suivant, Selectionne, Fin };
+    void Naviguer(Navigation sens);
+    void ActuAffichClick();
+    void ExploFicsClick();
+    void VisuAutoClick();
+    // Shows the focused entry of the list.
+    void Fichiers1Click();
     void AjusteVue();
     // Runs before any command that leaves the shown picture; lets the command go on.
     bool ControleModif();
@@ -139,6 +156,18 @@ private:
     void releveParametresSortie();
     void appliqueDefautsDuChargement();
 
+    // Folder and file list (TMainListe.cpp).
+    void connecteListe();
+    void reconstruitFiltres();
+    void relitFichiers();
+    void videZoneImage();
+    QString lecteurDe(const QString& dossier) const;
+    void selectionneLecteur(const QString& dossier);
+    void ouvreDossierProgramme();
+    bool filtreListe(QObject* objet, QEvent* e);
+    bool FichiersKeyDown(int touche);
+    void FichiersFrappe(const QString& texte);
+
     Environnement env_;
     TableLibelles libelles_;
     Messagerie messagerie_;
@@ -162,6 +191,9 @@ private:
     int filtreZoom_ = 0;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
+    QString dossierCourant_;         // the folder list's folder, without a final "/"
+    Frappe frappe_;
+    bool commandesActives_ = false;
 
     // Controls that the window's own code uses; every control is also found by objectName.
     QSplitter* splitter1_ = nullptr;

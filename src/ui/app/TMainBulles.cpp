@@ -78,6 +78,8 @@ QString TMain::texteBulle(const QObject* controle) const {
 }
 
 bool TMain::eventFilter(QObject* objet, QEvent* e) {
+    if (filtreListe(objet, e))
+        return true;
     if (e->type() != QEvent::Enter && e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(objet, e);
     auto* w = static_cast<QWidget*>(objet);

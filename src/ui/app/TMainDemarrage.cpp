@@ -78,7 +78,7 @@ void TMain::FormShow() {
     if (parametres_.dernierRep.isEmpty())
         parametres_.dernierRep = env_.dossierProgramme;
     entreDernierRep();
-    Raffraichissement();
+    ouvreDossier(parametres_.dernierRep);
     verifieDestination();
 
     ms_->setText(titre_);
@@ -88,7 +88,7 @@ void TMain::FormShow() {
         selectionneFichierLigneCommande(chemin);
     if (visuAuto_->isChecked())
         ActuListe();
-    repDisk_[QStorageInfo(QDir::currentPath()).rootPath()] = QDir::currentPath();
+    repDisk_[lecteurDe(dossierCourant_)] = dossierCourant_;
 
     if (splash_)
         splash_->close(); // deleted on close

@@ -152,7 +152,10 @@ void TMain::construitMenusSurgissants() {
             &QAction::triggered, this, [this] { Options1Click(); });
     reducimage_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(reducimage_, &QWidget::customContextMenuRequested, this,
-            [this, image](const QPoint& p) { image->popup(reducimage_->mapToGlobal(p)); });
+            [this, image](const QPoint& p) {
+                if (commandesActives_)
+                    image->popup(reducimage_->mapToGlobal(p));
+            });
 
     auto* liste = menu(this, "PopupFichiers", QString());
     item(liste, "Copier2", QStringLiteral("Copier"));
@@ -165,7 +168,10 @@ void TMain::construitMenusSurgissants() {
     item(liste, "Editeravec2", QStringLiteral("Éditer avec..."));
     fichiers_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fichiers_, &QWidget::customContextMenuRequested, this,
-            [this, liste](const QPoint& p) { liste->popup(fichiers_->mapToGlobal(p)); });
+            [this, liste](const QPoint& p) {
+                if (commandesActives_)
+                    liste->popup(fichiers_->mapToGlobal(p));
+            });
 }
 
 void TMain::Menu1Click() {

@@ -1,3 +1,4 @@
+#include "core/browse/TitreListe.h"
 #include "core/shell/Gamelle.h"
 #include "support/LumeoDeTest.h"
 #include "ui/shell/TLangue.h"
@@ -42,7 +43,10 @@ private slots:
         QCOMPARE(m->PasZoom(), 10);
         QCOMPARE(m->RepCopie(), t.prog());
         QCOMPARE(m->derniereDestination(), t.prog());
-        QCOMPARE(m->windowTitle(), QStringLiteral("Lumeo 6"));
+        // The list of the program's folder, read again at the end of the start, is counted.
+        QCOMPARE(m->windowTitle(),
+                 "Lumeo 6 [ 0 " + accordePluriel(m->Libelle(403), 0) + " / 0 " +
+                     accordePluriel(m->Libelle(404), 0) + " ]");
         QCOMPARE(t.controle<QLabel>("Ms")->text(), QStringLiteral("Lumeo 6"));
         QCOMPARE(QDir::currentPath() + "/", t.prog());
         // One remembered folder per volume, the current one holding the current folder.
@@ -218,6 +222,7 @@ private slots:
         QVERIFY(ecrisFichier(photos + "/a.jpg", "x"));
         t.reglagesInitiaux = {{"DernierRep", photos}};
         TMain* m = t.demarre();
+        t.controle<QListWidget>("Fichiers")->setCurrentRow(0); // the file commands need a file
         m->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m));
         const struct {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One entry of the picture-filter list: a description and its ";"-separated patterns.
+struct FiltreImages {
+    QString description;
+    QString motifs;
+    bool operator==(const FiltreImages&) const = default;
+};
+
+// The filter list built from the stored filter text "description|patterns|description|...".
+// A mask other than "*" replaces every "*" of the text, so that a mask made of a prefix and a
+// star restricts every pattern to names beginning with that prefix ("a*" turns "*.png" into
+// "a*.png").
+QList<FiltreImages> construitFiltres(const QString& texteStocke, const QString& masque);

@@ -1,0 +1,237 @@
+#include "core/browse/TitreListe.h"
+#include "support/LumeoDeTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A started program showing a folder that the test fills.
+struct Liste {
+    LumeoDeTest t;
+    TMain* m = nullptr;
+    QString dossier;
+
+    explicit Liste(const QStringList& fichiers) {
+        t.copieLangueFrancaise();
+        dossier = t.racine.path() + "/photos";
+        QDir().mkpath(dossier);
+        for (const QString& nom : fichiers)
+            ecrisFichier(dossier + "/" + nom, "x");
+        t.reglagesInitiaux = {{"DernierRep", dossier}};
+        m = t.demarre();
+    }
+    QListWidget* fichiers() const { return t.controle<QListWidget>("Fichiers"); }
+    QStringList noms() const {
+        QStringList n;
+        for (int i = 0; i < fichiers()->count(); ++i)
+            n.append(fichiers()->item(i)->text());
+        return n;
+    }
+    QStringList choisis() const {
+        QStringList n;
+        for (int i = 0; i < fichiers()->count(); ++i)
+            if (fichiers()->item(i)->isSelected())
+                n.append(fichiers()->item(i)->text());
+        return n;
+    }
+    QString titre(int entrees, int choisis) const {
+        return titreListe("Lumeo 6", entrees, m->Libelle(403), choisis, m->Libelle(404));
+    }
+    void clique(const char* bouton) {
+        QTest::mouseClick(t.controle<QToolButton>(bouton), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class ListeFichiersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QDir::setCurrent(QDir::tempPath()); }
+
+    void titreEtCommandesSelonLeNombreDeFichiers() {
+        Liste vide({"notes.txt"});
+        QCOMPARE(vide.fichiers()->count(), 0);
+        QCOMPARE(vide.m->windowTitle(), vide.titre(0, 0));
+        QVERIFY(vide.m->windowTitle().contains(" 0 fichier / 0 "));
+        QVERIFY(!vide.t.controle<QToolButton>("CopieFic")->isEnabled());
+        QVERIFY(!vide.t.controle<QMenu>("Fichier")->isEnabled());
+
+        Liste un({"a.jpg"});
+        QCOMPARE(un.m->windowTitle(), un.titre(1, 0));
+        Liste deux({"a.jpg", "b.png"});
+        QCOMPARE(deux.m->windowTitle(), deux.titre(2, 0));
+        QVERIFY(deux.m->windowTitle().contains(" 2 fichiers / 0 "));
+        deux.fichiers()->setCurrentRow(1);
+        QVERIFY(deux.t.controle<QToolButton>("CopieFic")->isEnabled());
+        QVERIFY(deux.t.controle<QMenu>("Fichier")->isEnabled());
+        QCOMPARE(deux.m->RepCourant(), deux.dossier + "/");
+    }
+
+    void masqueEtFiltre() {
+        Liste l({"avion.jpg", "arbre.png", "bateau.jpg", "autre.txt"});
+        QCOMPARE(l.noms(), QStringList({"arbre.png", "avion.jpg", "bateau.jpg"}));
+        auto* masque = l.t.controle<QLineEdit>("selfics");
+        auto* filtres = l.t.controle<QComboBox>("FilterComboBox1");
+        masque->setText("a*");
+        QTest::keyClick(masque, Qt::Key_Return);
+        QCOMPARE(l.noms(), QStringList({"arbre.png", "avion.jpg"}));
+        QVERIFY(filtres->itemData(0).toString().contains("a*.png"));
+        filtres->setCurrentIndex(filtres->findText("PNG"));
+        emit filtres->activated(filtres->currentIndex());
+        QCOMPARE(l.noms(), QStringList({"arbre.png"}));
+        masque->clear();
+        QTest::keyClick(masque, Qt::Key_Return);
+        QCOMPARE(masque->text(), QStringLiteral("*"));
+        QCOMPARE(filtres->currentText(), QStringLiteral("PNG")); // the chosen filter stays
+        filtres->setCurrentIndex(0);
+        emit filtres->activated(0);
+        QCOMPARE(l.noms().size(), 3);
+    }
+
+    void frappeAuClavier() {
+        Liste l({"Bateau.jpg", "bateau2.jpg", "ile.png", "image.png"});
+        l.fichiers()->setFocus();
+        QTest::keyClicks(l.fichiers(), "im");
+        QCOMPARE(l.choisis(), QStringList({"image.png"}));
+        QTest::keyClicks(l.fichiers(), "xxxxxxb"); // "imxxxxxx" is full: "b" starts again
+        QCOMPARE(l.choisis(), QStringList({"bateau2.jpg"}));
+        QCOMPARE(l.fichiers()->currentRow(), 1);
+        QCOMPARE(l.m->DernierIndex(), -1); // chosen, not shown
+    }
+
+    void actuListeGardeLaPosition() {
+        Liste l({"a.jpg", "b.jpg", "c.jpg"});
+        l.fichiers()->setCurrentRow(1);
+        QVERIFY(QFile::remove(l.dossier + "/b.jpg"));
+        l.m->ActuListe();
+        QCOMPARE(l.choisis(), QStringList({"c.jpg"}));
+        QCOMPARE(l.m->DernierIndex(), 1);
+        QVERIFY(QFile::remove(l.dossier + "/c.jpg"));
+        l.m->ActuListe();
+        QCOMPARE(l.choisis(), QStringList({"a.jpg"}));
+        QCOMPARE(l.m->DernierIndex(), 0);
+        // F5 in the list re-reads it too.
+        QVERIFY(ecrisFichier(l.dossier + "/d.jpg", "x"));
+        QTest::keyClick(l.fichiers(), Qt::Key_F5);
+        QCOMPARE(l.noms(), QStringList({"a.jpg", "d.jpg"}));
+    }
+
+    void dossiersInaccessiblesMenentAuDossierDuProgramme() {
+        Liste l({"a.jpg"});
+        l.m->ouvreDossier("/pas/de/tel/dossier");
+        QCOMPARE(l.t.invite.posees.size(), 1);
+        QCOMPARE(l.t.invite.posees[0].texte, l.m->Libelle(74));
+        QCOMPARE(l.m->RepCourant(), l.t.prog());
+        QCOMPARE(QDir::currentPath() + "/", l.t.prog());
+
+        l.m->ouvreDossier(l.dossier);
+        QVERIFY(QDir(l.dossier).removeRecursively());
+        l.m->ActuListe();
+        QCOMPARE(l.t.invite.posees.size(), 2);
+        QCOMPARE(l.t.invite.posees[1].texte, l.m->Libelle(44));
+        QCOMPARE(l.m->RepCourant(), l.t.prog());
+    }
+
+    void racineEtDossiers() {
+        Liste l({"a.jpg"});
+        l.m->ouvreDossier("/");
+        QCOMPARE(l.m->RepCourant(), QStringLiteral("/"));
+        QCOMPARE(l.m->DernierRep(), QStringLiteral("/"));
+        QVERIFY(ecrisFichier(l.dossier + "/sous/x.png", "x"));
+        l.m->ouvreDossier(l.dossier);
+        auto* dossiers = l.t.controle<QListWidget>("Dossiers");
+        QCOMPARE(dossiers->item(0)->text(), QStringLiteral(".."));
+        l.m->DossiersDblClick("sous");
+        QCOMPARE(l.noms(), QStringList({"x.png"}));
+        QCOMPARE(QDir::currentPath(), l.dossier + "/sous");
+        l.m->DossiersDblClick("..");
+        QCOMPARE(l.m->RepCourant(), l.dossier + "/");
+    }
+
+    void boutonsDeNavigation() {
+        Liste l({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+        QVERIFY(!l.t.controle<QToolButton>("DF_Suivant")->isEnabled()); // nothing shown yet
+        l.fichiers()->setCurrentRow(2);
+        QVERIFY(l.t.controle<QToolButton>("DF_Suivant")->isEnabled());
+        l.t.controle<QLineEdit>("selfics")->setFocus(); // deselects everything
+        l.m->activateWindow();
+        QTRY_VERIFY(l.choisis().isEmpty());
+        l.clique("DF_Suivant"); // nothing selected: the first
+        QCOMPARE(l.choisis(), QStringList({"a.jpg"}));
+        l.clique("DF_Suivant");
+        QCOMPARE(l.choisis(), QStringList({"b.jpg"}));
+        l.clique("DF_selectionne");
+        l.clique("DF_selectionne");
+        QCOMPARE(l.choisis(), QStringList({"b.jpg", "c.jpg", "d.jpg"}));
+        l.clique("DF_selectionne"); // the focused entry is the last: nothing
+        QCOMPARE(l.fichiers()->currentRow(), 3);
+        l.clique("DF_Debut");
+        QCOMPARE(l.choisis(), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+        QCOMPARE(l.fichiers()->currentRow(), 0);
+        l.clique("DF_Precedent"); // the first: nothing
+        QCOMPARE(l.fichiers()->currentRow(), 0);
+        l.clique("DF_Fin");
+        QCOMPARE(l.fichiers()->currentRow(), 3);
+        l.clique("DF_Precedent");
+        QCOMPARE(l.fichiers()->currentRow(), 2);
+        QCOMPARE(l.m->DernierIndex(), 2);
+        // While an operation runs, nothing moves.
+        l.t.controle<QProgressBar>("Gauge2")->setValue(10);
+        l.clique("DF_Debut");
+        QCOMPARE(l.fichiers()->currentRow(), 2);
+        l.t.controle<QProgressBar>("Gauge2")->setValue(0);
+    }
+
+    void masqueAuFocusDeselectionneEtTitreAuRelachement() {
+        Liste l({"a.jpg", "b.jpg"});
+        l.m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.m));
+        auto* liste = l.fichiers();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(1)).center());
+        QCOMPARE(l.m->windowTitle(), l.titre(2, 1));
+        l.t.controle<QLineEdit>("selfics")->setFocus();
+        QVERIFY(l.choisis().isEmpty());
+        QCOMPARE(liste->currentRow(), -1);
+    }
+
+    void lecteursEtGestionnaireDeFichiers() {
+        Liste l({"a.jpg"});
+        auto* lecteurs = l.t.controle<QComboBox>("Lecteurs");
+        const QString lecteur = lecteurs->currentText();
+        QCOMPARE(l.m->RepDisk().value(lecteur), l.dossier);
+        l.m->ouvreDossier(l.t.prog());
+        l.m->LecteursClick(lecteurs->currentIndex()); // back to the folder remembered there
+        QCOMPARE(l.m->RepCourant(), l.t.prog());
+        l.m->ouvreDossier(l.dossier);
+        l.clique("ExploFics");
+        QCOMPARE(l.t.programmesLances,
+                 QList<QStringList>({{QStringLiteral("xdg-open"), l.dossier + "/"}}));
+    }
+
+    void affichageAutomatiqueBascule() {
+        Liste l({"a.jpg", "b.jpg", "c.jpg"});
+        auto* visu = l.t.controle<QAction>("VisuAuto");
+        l.fichiers()->setCurrentRow(2);
+        visu->trigger();
+        QVERIFY(!visu->isChecked());
+        QCOMPARE(l.choisis(), QStringList({"c.jpg"}));
+        QCOMPARE(l.m->DernierIndex(), 2);
+        visu->trigger();
+        QVERIFY(visu->isChecked());
+    }
+};
+
+QTEST_MAIN(ListeFichiersTest)
+#include "ListeFichiersTest.moc"
