@@ -113,7 +113,11 @@ QString TMain::RepCourant() const { return avecSeparateur(dossierCourant_); }
 int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
 
 QString TMain::lecteurDe(const QString& dossier) const {
-    return QStorageInfo(dossier).rootPath();
+    // A folder that went away still belongs to the volume of its nearest existing parent.
+    QString chemin = dossier;
+    while (!QFileInfo::exists(chemin) && chemin != QDir::cleanPath(chemin + QStringLiteral("/..")))
+        chemin = QDir::cleanPath(chemin + QStringLiteral("/.."));
+    return QStorageInfo(chemin).rootPath();
 }
 
 void TMain::selectionneLecteur(const QString& dossier) {

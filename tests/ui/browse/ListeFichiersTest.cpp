@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -218,6 +220,32 @@ private slots:
         l.clique("ExploFics");
         QCOMPARE(l.t.programmesLances,
                  QList<QStringList>({{QStringLiteral("xdg-open"), l.dossier + "/"}}));
+    }
+
+    void arbreDesDossiers() {
+        Liste l({"a.jpg"});
+        QVERIFY(ecrisFichier(l.dossier + "/sous/x.png", "x"));
+        auto* arbre = l.t.controle<QTreeView>("Arbre");
+        auto* modele = qobject_cast<QFileSystemModel*>(arbre->model());
+        QVERIFY(modele);
+        auto* filtres = l.t.controle<QComboBox>("FilterComboBox1");
+        filtres->setCurrentIndex(1);
+        arbre->setCurrentIndex(modele->index(l.dossier + "/sous"));
+        l.m->ArbreDblClick();
+        QCOMPARE(l.m->RepCourant(), l.dossier + "/sous/");
+        QCOMPARE(filtres->currentIndex(), 0);
+        QCOMPARE(l.noms(), QStringList({"x.png"}));
+        // A folder that went away changes nothing and says nothing.
+        arbre->setCurrentIndex(modele->index(l.dossier));
+        QVERIFY(QDir(l.dossier).removeRecursively());
+        l.m->ArbreDblClick();
+        QCOMPARE(l.m->RepCourant(), l.dossier + "/sous/");
+        QVERIFY(l.t.invite.posees.isEmpty());
+        // Changing drive from a folder that went away: label 70, then the program's folder.
+        l.m->LecteursClick(l.t.controle<QComboBox>("Lecteurs")->currentIndex());
+        QCOMPARE(l.t.invite.posees.size(), 1);
+        QCOMPARE(l.t.invite.posees[0].texte, l.m->Libelle(70));
+        QCOMPARE(l.t.invite.posees[0].genre, GenreMessage::Erreur);
     }
 
     void affichageAutomatiqueBascule() {
