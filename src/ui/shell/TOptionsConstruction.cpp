@@ -133,23 +133,23 @@ QWidget* TOptions::ongletFenetre() {
 QWidget* TOptions::ongletRepertoires() {
     auto* page = nomme<QWidget>("TabRepertoires", this);
     auto* l = new QVBoxLayout(page);
-    repertoire_ = nomme<QLineEdit>("Repertoire", page, QStringLiteral("Répertoire de copie"));
-    auto* chercher = nomme<QPushButton>("Chercher", page);
-    chercher->setText(QStringLiteral("Parcourir..."));
-    l->addWidget(etiquette("lbRepcopie", page, QStringLiteral("Répertoire de copie"), repertoire_));
-    auto* ligne1 = new QHBoxLayout;
-    ligne1->addWidget(repertoire_, 1);
-    ligne1->addWidget(chercher);
-    l->addLayout(ligne1);
-
-    editeur_ = nomme<QLineEdit>("editeur", page, QStringLiteral("Éditeur préféré"));
-    auto* cherEdit = nomme<QPushButton>("CherEdit", page);
-    cherEdit->setText(QStringLiteral("Parcourir..."));
-    l->addWidget(etiquette("lbEditeur", page, QStringLiteral("Éditeur préféré"), editeur_));
-    auto* ligne2 = new QHBoxLayout;
-    ligne2->addWidget(editeur_, 1);
-    ligne2->addWidget(cherEdit);
-    l->addLayout(ligne2);
+    // A caption above a field with its browse button.
+    const auto champ = [&](const char* nomEtiquette, const char* nomChamp, const char* nomBouton,
+                           const QString& legende, QLineEdit*& edition) {
+        edition = nomme<QLineEdit>(nomChamp, page, legende);
+        auto* parcourir = nomme<QPushButton>(nomBouton, page);
+        parcourir->setText(QStringLiteral("Parcourir..."));
+        l->addWidget(etiquette(nomEtiquette, page, legende, edition));
+        auto* ligne = new QHBoxLayout;
+        ligne->addWidget(edition, 1);
+        ligne->addWidget(parcourir);
+        l->addLayout(ligne);
+        return parcourir;
+    };
+    auto* chercher = champ("lbRepcopie", "Repertoire", "Chercher",
+                           QStringLiteral("Répertoire de copie"), repertoire_);
+    auto* cherEdit =
+        champ("lbEditeur", "editeur", "CherEdit", QStringLiteral("Éditeur préféré"), editeur_);
     forcEdit_ = nomme<QCheckBox>("ForcEdit", page);
     forcEdit_->setText(QStringLiteral("Toujours utiliser cet éditeur"));
     l->addWidget(forcEdit_);
