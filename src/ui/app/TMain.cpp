@@ -1,4 +1,5 @@
 #include "TMain.h"
+#include "ui/picture/PictureView.h"
 
 #include "Fenetres.h"
 #include "core/shell/Demarrage.h"

@@ -26,6 +26,7 @@ class QTextBrowser;
 class QToolButton;
 class QTreeView;
 class QTreeWidget;
+class PictureView;
 struct Fenetres;
 
 // The main window: the folder pane on the left, the picture area on the right, the command bar
@@ -211,7 +212,7 @@ private:
     QTreeWidget* treeView1_ = nullptr;
     QListWidget* lhtml_ = nullptr;
     QWidget* panelImage_ = nullptr;
-    QWidget* reducimage_ = nullptr;
+    PictureView* reducimage_ = nullptr;
     QListWidget* imageEnMView1_ = nullptr;
     QTextBrowser* htmlLite1_ = nullptr;
     QProgressBar* gauge2_ = nullptr;

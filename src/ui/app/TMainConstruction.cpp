@@ -2,6 +2,7 @@
 #include "Construction.h"
 #include "TMain.h"
 #include "core/browse/ListeFichiers.h"
+#include "ui/picture/PictureView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,8 +182,7 @@ QWidget* TMain::construitZoneImage() {
     alerteModif_ = nomme<QLabel>("AlerteModif", interieur);
     alerteModif_->setStyleSheet(QStringLiteral("background: aqua; color: black;"));
     alerteModif_->setFixedHeight(0);
-    reducimage_ = nomme<QWidget>("reducimage", interieur, QStringLiteral("Image"));
-    reducimage_->setAutoFillBackground(true);
+    reducimage_ = nomme<PictureView>("reducimage", interieur, QStringLiteral("Image"));
     imageEnMView1_ = nomme<QListWidget>("ImageEnMView1", interieur, QStringLiteral("Vignettes"));
     imageEnMView1_->setViewMode(QListView::IconMode);
     imageEnMView1_->hide();

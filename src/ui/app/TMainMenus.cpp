@@ -1,5 +1,6 @@
 // The main menu and the two pop-up menus of the main window.
 #include "TMain.h"
+#include "ui/picture/PictureView.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,6 +3,7 @@
 #include "Fenetres.h"
 #include "TMain.h"
 #include "core/shell/Demarrage.h"
+#include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
 #include "ui/shell/TOptions.h"
 
@@ -72,7 +73,8 @@ void TMain::appliquePoliceListes(const QString& famille, int taille) {
 void TMain::appliqueCouleurImage(int couleur) {
     parametres_.coulImg = couleur;
     const QColor c = QColor::fromRgb(rgbDeCouleur(couleur));
-    for (QWidget* w : {panelImage_, reducimage_, static_cast<QWidget*>(imageEnMView1_)}) {
+    reducimage_->setBackground(c);
+    for (QWidget* w : {panelImage_, static_cast<QWidget*>(imageEnMView1_)}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, c);
         pal.setColor(QPalette::Base, c);

@@ -1,6 +1,7 @@
 #include "core/browse/TitreListe.h"
 #include "core/shell/Gamelle.h"
 #include "support/LumeoDeTest.h"
+#include "ui/picture/PictureView.h"
 #include "ui/shell/TLangue.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ private slots:
             QCOMPARE(police.family(), QStringLiteral("Arial"));
             QCOMPARE(police.pointSize(), 10);
         }
-        const QColor fond = t.controle<QWidget>("reducimage")->palette().color(QPalette::Window);
+        const QColor fond = t.controle<PictureView>("reducimage")->background();
         QCOMPARE(fond, QColor(0x80, 0x80, 0x80));
         QCOMPARE(m->PasZoom(), 10);
         QCOMPARE(m->RepCopie(), t.prog());
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(m->size(), QSize(ecran.width() - 10, ecran.height() - 10));
         QCOMPARE(t.controle<QWidget>("Fichiers")->font().family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(t.controle<QWidget>("Fichiers")->font().pointSize(), 14);
-        QCOMPARE(t.controle<QWidget>("reducimage")->palette().color(QPalette::Window),
+        QCOMPARE(t.controle<PictureView>("reducimage")->background(),
                  QColor(Qt::red));
         QCOMPARE(m->PasZoom(), 100);
     }

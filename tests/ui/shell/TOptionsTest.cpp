@@ -1,5 +1,6 @@
 #include "platform/LanceurBureau.h"
 #include "support/LumeoDeTest.h"
+#include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
 #include "ui/shell/TOptions.h"
 
@@ -52,7 +53,7 @@ struct Options {
         emit liste->activated(index);
     }
     QColor fondImage() const {
-        return t.controle<QWidget>("reducimage")->palette().color(QPalette::Window);
+        return t.controle<PictureView>("reducimage")->background();
     }
 };
 

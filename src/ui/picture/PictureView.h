@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPointer>
+
+#include <optional>
+
+class QRubberBand;
+
+// Shows one picture fitted to the view or at any zoom in percent, centred when smaller than the
+// view, with scroll bars when larger. Zoom changes keep the picture point at the centre of the
+// view where it was. The mouse works in one of four modes (zoom by rectangle, move, rectangle
+// selection, none), each with its cursor; a drawn rectangle is reported in picture coordinates.
+//
+// Only what is visible is painted: below 100 % from a copy scaled once to the shown size, above
+// it from the visible part of the picture alone, so that panning and zooming a very large
+// picture stay smooth.
+class PictureView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    enum class MouseMode { None, ZoomRectangle, Move, Select };
+    enum class Filter { Nearest, Smooth };
+
+    explicit PictureView(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    void clear(); // blank: nothing but the background
+    bool isEmpty() const { return picture_.isNull(); }
+
+    void setBackground(const QColor& colour);
+    QColor background() const { return background_; }
+
+    // Fit mode: the whole picture in the view, never enlarged beyond 100 %.
+    void setFit(bool fit);
+    bool fit() const { return fit_; }
+    // The zoom in percent that is shown, fitted or not.
+    double zoom() const;
+    // Sets the zoom (fit mode off); 0 or less is ignored. The point at the centre stays there.
+    void setZoom(double percent);
+    // Zooms so that the picture rectangle fills the view, centred on it; rectangles under 2
+    // pixels wide or high are ignored.
+    void zoomToRectangle(const QRect& pictureRect);
+
+    void setFilter(Filter filter);
+    Filter filter() const { return filter_; }
+
+    void setMouseMode(MouseMode mode);
+    MouseMode mouseMode() const { return mode_; }
+
+    // Picture coordinates of a point of the viewport.
+    QPointF toPicture(const QPointF& viewportPoint) const;
+    // Viewport rectangle where the picture is drawn.
+    QRect shownRect() const;
+
+    static QCursor cursorFor(MouseMode mode);
+
+signals:
+    // A rectangle drawn by the user in zoom or selection mode, in picture coordinates.
+    void rectangleDrawn(const QRect& pictureRect);
+    void pressed(const QPoint& viewportPoint, Qt::MouseButton button);
+    void released(const QPoint& viewportPoint, Qt::MouseButton button);
+    void hovered(const QPoint& viewportPoint);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QSizeF shownSize() const;
+    void updateScrollBars();
+    void centreOn(const QPointF& picturePoint);
+    const QImage& scaledCopy() const;
+
+    QImage picture_;
+    QColor background_{0x80, 0x80, 0x80};
+    bool fit_ = true;
+    double zoom_ = 100.0;
+    Filter filter_ = Filter::Smooth;
+    MouseMode mode_ = MouseMode::ZoomRectangle;
+
+    mutable QImage scaled_; // the picture at the shown size, below 100 %
+    mutable QSize scaledFor_;
+
+    // The picture point the program put at the centre; kept there when scroll bars come or go
+    // and resize the viewport, until the user scrolls.
+    std::optional<QPointF> centreVoulu_;
+    bool recentrage_ = false;
+
+    QPoint pressAt_;
+    QPoint dragOrigin_;
+    bool dragging_ = false;
+    QRubberBand* band_ = nullptr;
+};
