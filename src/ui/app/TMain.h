@@ -101,6 +101,9 @@ public:
     void VisuAutoClick();
     // Shows the focused entry of the list.
     void Fichiers1Click();
+    // History of the pictures shown during the run.
+    void ajouteHistorique(const QString& chemin);
+    void histClick(const QString& chemin);
     void AjusteVue();
     // Runs before any command that leaves the shown picture; lets the command go on.
     bool ControleModif();

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTabWidget>
 #include <QFileSystemModel>
 #include <QTreeView>
 #include <QLineEdit>
@@ -246,6 +248,29 @@ private slots:
         QCOMPARE(l.t.invite.posees.size(), 1);
         QCOMPARE(l.t.invite.posees[0].texte, l.m->Libelle(70));
         QCOMPARE(l.t.invite.posees[0].genre, GenreMessage::Erreur);
+    }
+
+    void historique() {
+        Liste l({"a.jpg", "B&B.jpg"});
+        auto* histo = l.t.controle<QMenu>("MenuHisto");
+        l.m->ajouteHistorique(l.dossier + "/a.jpg");
+        l.m->ajouteHistorique(l.dossier + "/B&B.jpg");
+        l.m->ajouteHistorique(l.dossier + "/a.jpg");
+        l.m->ajouteHistorique(l.dossier + "/A.jpg"); // differs by case: another item
+        QCOMPARE(histo->actions().size(), 4); // three items above the separator
+        QCOMPARE(histo->actions().at(1)->data().toString(), l.dossier + "/B&B.jpg");
+        QCOMPARE(histo->actions().at(1)->text(), l.dossier + "/B&&B.jpg");
+        QVERIFY(histo->actions().last()->isSeparator());
+        l.m->ouvreDossier(l.t.prog());
+        l.t.controle<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        histo->actions().at(1)->trigger();
+        QCOMPARE(l.m->RepCourant(), l.dossier + "/");
+        QCOMPARE(l.choisis(), QStringList({"B&B.jpg"}));
+        QCOMPARE(l.t.controle<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QVERIFY(QFile::remove(l.dossier + "/a.jpg"));
+        histo->actions().at(2)->trigger();
+        QCOMPARE(l.t.controle<QLabel>("Ms")->text(), QString::fromUtf8("Erreur -  fichier non trouvé"));
+        QCOMPARE(histo->actions().size(), 4);
     }
 
     void affichageAutomatiqueBascule() {
