@@ -28,6 +28,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     construitZones();
     construitMenus();
     construitMenusSurgissants();
+    connecteZoom();
     connecteListe();
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
@@ -50,13 +51,14 @@ TMain::~TMain() = default;
 
 bool TMain::occupe() const { return gauge2_->value() != 0; }
 
-void TMain::AjusteVue() { reducimage_->update(); }
-
 bool TMain::ControleModif() { return true; }
 
 void TMain::QuitterClick() { close(); }
 
-void TMain::Splitter1Moved() { AjusteVue(); }
+void TMain::Splitter1Moved() {
+    if (!vueZoomee_) // a zoomed view stays as it is; the full-screen viewer takes it over
+        AjusteVue();
+}
 
 void TMain::Language1Click() {
     if (!fenetres_ || !fenetres_->langue)

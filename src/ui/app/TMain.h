@@ -26,6 +26,7 @@ class QTextBrowser;
 class QToolButton;
 class QTreeView;
 class QTreeWidget;
+class QTimer;
 class PictureView;
 struct Fenetres;
 
@@ -101,6 +102,18 @@ public:
     void VisuAutoClick();
     // Shows the focused entry of the list.
     void Fichiers1Click();
+    // Zoom, move and crop (TMainZoom.cpp).
+    bool VueZoomee() const { return vueZoomee_; }
+    void PasDeZoom(int sens); // +1 zoom in, -1 zoom out, by the step of IncrmentZoom
+    void Timer1Timer();
+    void TailleOrigineClick();
+    void btCentreClick();
+    void CurZoomClick();
+    void CurZoom_dClick();
+    void CropClick(bool depuisMenu);
+    void FiltreZoom();
+    void PopupImagePopup();
+    int NbModifsDeVue() const { return nbModifs_; }
     // History of the pictures shown during the run.
     void ajouteHistorique(const QString& chemin);
     void histClick(const QString& chemin);
@@ -172,6 +185,13 @@ private:
     bool FichiersKeyDown(int touche);
     void FichiersFrappe(const QString& texte);
 
+    void connecteZoom();
+    void reducimageMouseDown(const QPoint& point, Qt::MouseButton bouton);
+    void ReducImage_MouseUp(const QPoint& point, Qt::MouseButton bouton);
+    void ReducImage_MouseMove();
+    void reducimageSelectionChange(const QRect& rectangle);
+    void appliqueModeSouris();
+
     Environnement env_;
     TableLibelles libelles_;
     Messagerie messagerie_;
@@ -193,6 +213,14 @@ private:
     int dernierIndex_ = -1;
     int pasZoom_ = 10;
     int filtreZoom_ = 0;
+    bool vueZoomee_ = false;
+    bool modifiable_ = true;   // the shown picture's format may be edited
+    bool lectureSeule_ = false; // the shown file cannot be written
+    QString boutonZoom_;       // the zoom button held down
+    QPoint pointPresse_;
+    QTimer* timer1_ = nullptr;
+    QToolButton* curZoom_ = nullptr;
+    QToolButton* curZoomD_ = nullptr;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

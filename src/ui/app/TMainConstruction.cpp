@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,11 +278,25 @@ QWidget* TMain::construitBarreBas() {
 
     panel2_ = nomme<QFrame>("Panel2", bas, QStringLiteral("Informations sur l'image"));
     static_cast<QFrame*>(panel2_)->setFrameShape(QFrame::StyledPanel);
-    panel2_->setMinimumWidth(100);
-    auto* lp = colonne(panel2_);
-    auto* lbAttrib = nomme<QLabel>("LbAttrib", panel2_);
-    lp->addWidget(lbAttrib);
-    lp->addStretch(1);
+    panel2_->setMinimumWidth(150);
+    QFont info(QStringLiteral("Arial"), 8);
+    info.setBold(true);
+    panel2_->setFont(info);
+    auto* lp = new QGridLayout(panel2_);
+    lp->setContentsMargins(3, 1, 3, 1);
+    lp->setSpacing(0);
+    const auto champ = [&](const char* nom, int ligne, int colonneChamp, int etendue) {
+        auto* etiquette = nomme<QLabel>(nom, panel2_);
+        etiquette->setAlignment(Qt::AlignCenter);
+        lp->addWidget(etiquette, ligne, colonneChamp, 1, etendue);
+        return etiquette;
+    };
+    champ("DimensionsImage", 0, 0, 1);
+    champ("PosCur", 0, 1, 1);
+    champ("TailleImage", 1, 0, 2);
+    champ("DateFic", 2, 0, 2);
+    champ("LbAttrib", 3, 0, 1);
+    champ("Attributs", 3, 1, 1);
     haut->addWidget(panel2_, 1);
 
     auto* droite = new QVBoxLayout;

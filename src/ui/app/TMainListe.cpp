@@ -239,6 +239,8 @@ void TMain::ActiveCommandes(bool actives) {
         ->setEnabled(actives && pageControl1_->currentIndex() == 0);
     findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(actives && nbModifs_ > 0);
     reducimage_->setEnabled(actives);
+    vueZoomee_ = false;
+    FiltreZoom();
 }
 
 void TMain::FocusListe() {
