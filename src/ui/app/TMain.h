@@ -191,6 +191,8 @@ private:
     void ReducImage_MouseMove();
     void reducimageSelectionChange(const QRect& rectangle);
     void appliqueModeSouris();
+    // Back to the fitted view (or 100 % when `ajuste` is false), zoom mode unless cropping.
+    void retourAjuste(bool ajuste);
 
     Environnement env_;
     TableLibelles libelles_;

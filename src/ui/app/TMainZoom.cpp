@@ -104,9 +104,11 @@ void TMain::TailleOrigineClick() {
     FocusListe();
 }
 
-void TMain::AjusteVue() {
-    reducimage_->setFit(parametres_.adaptImg == 0);
-    if (parametres_.adaptImg != 0)
+void TMain::AjusteVue() { retourAjuste(parametres_.adaptImg == 0); }
+
+void TMain::retourAjuste(bool ajuste) {
+    reducimage_->setFit(ajuste);
+    if (!ajuste)
         reducimage_->setZoom(100);
     vueZoomee_ = false;
     FiltreZoom();
@@ -114,8 +116,6 @@ void TMain::AjusteVue() {
         curZoom_->setChecked(true);
         appliqueModeSouris();
     }
-    vueZoomee_ = false;
-    FiltreZoom();
 }
 
 void TMain::btCentreClick() {
@@ -123,15 +123,7 @@ void TMain::btCentreClick() {
         return;
     if (!vueZoomee_ && reducimage_->fit())
         return; // already fitted: the full-screen viewer's place
-    reducimage_->setFit(true);
-    vueZoomee_ = false;
-    FiltreZoom();
-    if (!crop_->isChecked()) {
-        curZoom_->setChecked(true);
-        appliqueModeSouris();
-    }
-    vueZoomee_ = false;
-    FiltreZoom();
+    retourAjuste(true); // fitted whatever the display-mode option
     FocusListe();
 }
 
