@@ -1,6 +1,7 @@
 #include "QtCodec.h"
 
 #include "../Limits.h"
+#include "BmpChannels.h"
 #include "IconDirectory.h"
 
 #include <QBuffer>
@@ -23,8 +24,11 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
-    const bool icon = std::strcmp(format, "ico") == 0 || std::strcmp(format, "cur") == 0;
-    if (icon) {
+    if (!reader.canRead())
+        return Decoded::failure(
+            QStringLiteral("not a %1 picture").arg(QString::fromLatin1(format).toUpper()));
+    // Icon files hold several pictures: the largest is shown.
+    if (std::strcmp(format, "ico") == 0 || std::strcmp(format, "cur") == 0) {
         const auto entry = largestIcon(data);
         if (!entry)
             return Decoded::failure(QStringLiteral("not an icon or cursor directory"));
@@ -32,8 +36,6 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
             return Decoded::failure(QStringLiteral("cannot reach picture %1 of the directory")
                                         .arg(entry->index + 1));
     }
-    if (!reader.canRead())
-        return Decoded::failure(QStringLiteral("not a %1 picture").arg(QString::fromLatin1(format).toUpper()));
     const QSize declared = reader.size();
     if (declared.isValid() && !sizeAllowed(declared.width(), declared.height()))
         return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
@@ -44,6 +46,8 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
     QImage image;
     if (!reader.read(&image))
         return Decoded::failure(reader.errorString());
+    if (std::strcmp(format, "bmp") == 0)
+        widenShortBmpChannels(image, data);
     if (options.progress)
         options.progress(100);
     return {image, {}, false};

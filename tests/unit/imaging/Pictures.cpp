@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +65,17 @@ int largestDifference(const QImage& a, const QImage& b) {
                                                      static_cast<int>((rb[x] >> shift) & 0xFF)));
     }
     return largest;
+}
+
+QString describe(const QImage& image) {
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QStringList row;
+        for (int x = 0; x < image.width(); ++x)
+            row.append(QString::number(image.pixel(x, y), 16));
+        rows.append(row.join(u' '));
+    }
+    return rows.join(QStringLiteral(" / "));
 }
 
 Bytes& Bytes::u8(int value) {

@@ -22,6 +22,9 @@ bool samePixels(const QImage& a, const QImage& b);
 // The largest difference of one channel between two pictures of the same size.
 int largestDifference(const QImage& a, const QImage& b);
 
+// The pixels of a small picture as hexadecimal ARGB, rows separated by " / ".
+QString describe(const QImage& image);
+
 // Little-endian byte building.
 class Bytes {
 public:
