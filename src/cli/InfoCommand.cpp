@@ -12,7 +12,7 @@ int runInfo(int argc, char* argv[]) {
     std::string line;
     for (int i = 0; i < argc; ++i) {
         // The path is printed as it was given, byte for byte.
-        const imaging::ImageInfo info = imaging::readInfo(QFile::decodeName(argv[i]));
+        const imaging::ImageInfo info = imaging::readFileInfo(QFile::decodeName(argv[i]));
         if (info.type == imaging::FileType::Unknown)
             ++unknown;
         line.assign(argv[i]);

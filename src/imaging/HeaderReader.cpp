@@ -299,7 +299,7 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
     return tgaInfo(data);
 }
 
-ImageInfo readInfo(const QString& path) noexcept {
+ImageInfo readFileInfo(const QString& path) noexcept {
     try {
         const FileBytes bytes(path);
         return bytes.ok() ? readInfo(bytes.view()) : ImageInfo{};

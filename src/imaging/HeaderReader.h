@@ -11,6 +11,6 @@ namespace imaging {
 // its content, never by its name. No pixel is decoded. Anything unrecognised, truncated or
 // inconsistent gives type Unknown; these functions never throw.
 ImageInfo readInfo(QByteArrayView data) noexcept;
-ImageInfo readInfo(const QString& path) noexcept;
+ImageInfo readFileInfo(const QString& path) noexcept;
 
 } // namespace imaging

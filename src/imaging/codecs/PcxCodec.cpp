@@ -140,8 +140,10 @@ Decoded decodePcx(QByteArrayView data, const DecodeOptions& options) {
     if ((h.rle ? inSize * 32 : inSize) < total)
         return Decoded::failure(QStringLiteral("the picture data is truncated"));
 
-    std::vector<std::uint8_t> lines(total);
     ProgressSteps progress(options.progress);
+    if (!progress.report(0, 1))
+        return Decoded::cancel();
+    std::vector<std::uint8_t> lines(total);
     if (h.rle) {
         bool cancelled = false;
         if (!expandRle(in, inSize, lines, progress, cancelled))

@@ -261,7 +261,7 @@ TEST_P(FormatVariant, DecodesToTheExpectedPixelsAndInfoAgrees) {
     EXPECT_TRUE(pictures::samePixels(loaded.image, v.expected))
         << "largest difference " << pictures::largestDifference(loaded.image, v.expected)
         << ", read " << qPrintable(pictures::describe(loaded.image));
-    const imaging::ImageInfo info = imaging::readInfo(path);
+    const imaging::ImageInfo info = imaging::readFileInfo(path);
     EXPECT_EQ(info, v.info) << qPrintable(imaging::typeName(info.type)) << " " << info.width << "x"
                             << info.height << " " << info.bitsPerSample << "x"
                             << info.samplesPerPixel;

@@ -94,7 +94,7 @@ TEST_P(RoundTrip, ReadsBackWhatWasWritten) {
     EXPECT_TRUE(pictures::samePixels(loaded.image, expected))
         << "largest difference " << pictures::largestDifference(loaded.image, expected);
     // The header reader and the decoder agree on the file.
-    const imaging::ImageInfo info = imaging::readInfo(path);
+    const imaging::ImageInfo info = imaging::readFileInfo(path);
     EXPECT_EQ(info.width, source.width());
     EXPECT_EQ(info.height, source.height());
     EXPECT_EQ(info, loaded.info);
