@@ -5,7 +5,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -65,20 +64,50 @@ struct Decompressor {
     }
 };
 
+// Compressed data goes through a fixed buffer straight to the output device.
+struct DeviceDestination {
+    jpeg_destination_mgr manager;
+    QIODevice* device;
+    JOCTET buffer[65536];
+};
+
+extern "C" void destinationStart(j_compress_ptr info) {
+    auto* d = reinterpret_cast<DeviceDestination*>(info->dest);
+    d->manager.next_output_byte = d->buffer;
+    d->manager.free_in_buffer = sizeof d->buffer;
+}
+
+extern "C" boolean destinationFull(j_compress_ptr info) {
+    auto* d = reinterpret_cast<DeviceDestination*>(info->dest);
+    if (d->device->write(reinterpret_cast<const char*>(d->buffer), sizeof d->buffer) !=
+        static_cast<qint64>(sizeof d->buffer))
+        ERREXIT(info, JERR_FILE_WRITE);
+    destinationStart(info);
+    return TRUE;
+}
+
+extern "C" void destinationEnd(j_compress_ptr info) {
+    auto* d = reinterpret_cast<DeviceDestination*>(info->dest);
+    const auto used = static_cast<qint64>(sizeof d->buffer - d->manager.free_in_buffer);
+    if (d->device->write(reinterpret_cast<const char*>(d->buffer), used) != used)
+        ERREXIT(info, JERR_FILE_WRITE);
+}
+
 struct Compressor {
     jpeg_compress_struct info{};
     JpegError error{};
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    Compressor() {
+    DeviceDestination destination{};
+    explicit Compressor(QIODevice& out) {
         initError(error);
         info.err = &error.manager;
         jpeg_create_compress(&info);
+        destination.manager.init_destination = destinationStart;
+        destination.manager.empty_output_buffer = destinationFull;
+        destination.manager.term_destination = destinationEnd;
+        destination.device = &out;
+        info.dest = &destination.manager;
     }
-    ~Compressor() {
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-    }
+    ~Compressor() { jpeg_destroy_compress(&info); }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 };
@@ -196,12 +225,11 @@ QString encodeJpeg(const QImage& source, const JpegWriteOptions& options, QIODev
         return QStringLiteral("empty picture");
     if (image.width() > 65500 || image.height() > 65500)
         return QStringLiteral("the picture is too large for JPEG");
-    Compressor c;
+    Compressor c(out);
     const JpegWriteOptions o = options;
     const auto width = static_cast<JDIMENSION>(image.width());
     const auto height = static_cast<JDIMENSION>(image.height());
-    if (!guarded(c.error.jump, [&info = c.info, &c, o, width, height] {
-            jpeg_mem_dest(&info, &c.buffer, &c.size);
+    if (!guarded(c.error.jump, [&info = c.info, o, width, height] {
             info.image_width = width;
             info.image_height = height;
             info.input_components = o.grey ? 1 : 4;
@@ -234,9 +262,6 @@ QString encodeJpeg(const QImage& source, const JpegWriteOptions& options, QIODev
     }
     if (!guarded(c.error.jump, [&info = c.info] { jpeg_finish_compress(&info); }))
         return QStringLiteral("JPEG encoding failed: %1").arg(QString::fromLocal8Bit(c.error.message));
-    if (out.write(reinterpret_cast<const char*>(c.buffer), static_cast<qint64>(c.size)) !=
-        static_cast<qint64>(c.size))
-        return out.errorString();
     progress.report(1, 1);
     return {};
 }
