@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
+    libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
+    clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core
     xvfb xauth
