@@ -2,11 +2,16 @@
 #include "ConvertCommand.h"
 #include "InfoCommand.h"
 
+#include "imaging/Formats.h"
+#include "imaging/HeaderReader.h"
+
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -22,6 +27,24 @@ constexpr const char* kUsage =
     "      writes DIR/<name without its extension>.<format extension>; exit 0 when all were\n"
     "      written, 1 when some failed, 2 for a usage error\n";
 
+bool listsMetafile(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        const imaging::FileType type = imaging::readFileInfo(argument).type;
+        if (type == imaging::FileType::Wmf || type == imaging::FileType::Emf ||
+            imaging::typeForReading(argument) == imaging::FileType::Wmf ||
+            imaging::typeForReading(argument) == imaging::FileType::Emf)
+            return true;
+    }
+    return false;
+}
+
+// Qt's own notices (a missing runtime folder...) are not the user's concern here; what fails
+// is reported by the commands themselves.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,6 +58,16 @@ int main(int argc, char* argv[]) {
         QStringList arguments;
         for (int i = 2; i < argc; ++i)
             arguments.append(QFile::decodeName(argv[i]));
+        // Metafiles are drawn with Qt's fonts, which need a QGuiApplication. It shows no
+        // window, so it runs on the offscreen platform, and only when a metafile is listed.
+        std::optional<QGuiApplication> application;
+        if (listsMetafile(arguments)) {
+            qInstallMessageHandler(quietQtMessages);
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int guiArgc = 1;
+            application.emplace(guiArgc, argv);
+        }
         return runConvert(arguments);
     }
     std::fputs(kUsage, stderr);

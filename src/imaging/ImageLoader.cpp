@@ -5,6 +5,7 @@
 #include "HeaderReader.h"
 #include "codecs/GifCodec.h"
 #include "codecs/JpegCodec.h"
+#include "codecs/MetafileCodec.h"
 #include "codecs/PcxCodec.h"
 #include "codecs/PngCodec.h"
 #include "codecs/QtCodec.h"
@@ -27,8 +28,8 @@ Decoded decodeAs(FileType type, QByteArrayView data, const DecodeOptions& option
     case FileType::Ico: return decodeWithQt(data, "ico", options);
     case FileType::Cur: return decodeWithQt(data, "cur", options);
     case FileType::Pnm: return decodeWithQt(data, "ppm", options);
-    case FileType::Wmf:
-    case FileType::Emf:
+    case FileType::Wmf: return decodeWmf(data, options);
+    case FileType::Emf: return decodeEmf(data, options);
     case FileType::Unknown: break;
     }
     return Decoded::failure(QStringLiteral("not a picture format this program reads"));

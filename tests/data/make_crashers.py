@@ -61,3 +61,9 @@ put("tiff_strip_outside.tif", b"II*\x00" + struct.pack("<I", 8) + struct.pack("<
 put("ico_entry_outside.ico", struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 16, 16, 0, 0, 1, 32, 5000, 22))
 put("ppm_huge_size.ppm", b"P6 100000 100000 255\n" + bytes(30))
 put("ppm_truncated.ppm", b"P6 64 64 255\n" + bytes(30))
+placeable = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, 32000, 32000, 1, 0)
+put("wmf_huge_size.wmf", placeable + struct.pack("<H", 0) + struct.pack("<HHHIHIH", 1, 9, 0x300, 12, 0, 3, 0) +
+    struct.pack("<IH", 3, 0))
+put("emf_huge_frame.emf", struct.pack("<II4i4iIIIIHHIIIiiii", 1, 88, 0, 0, 10, 10, 0, 0, 2000000000, 2000000000,
+                                      0x464D4520, 0x10000, 108, 2, 1, 0, 0, 0, 0, 1920, 1080, 508, 286) +
+    struct.pack("<IIIII", 14, 20, 0, 16, 20))

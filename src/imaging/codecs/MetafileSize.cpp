@@ -2,6 +2,7 @@
 
 #include "../ByteReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,6 +54,18 @@ std::optional<QSize> wmfSize(QByteArrayView data) {
         return std::nullopt;
     return sizeOf(std::abs(right - left) * kDotsPerInch / inch,
                   std::abs(bottom - top) * kDotsPerInch / inch);
+}
+
+std::optional<QRect> wmfFrame(QByteArrayView data) {
+    ByteReader r = readerOf(data);
+    if (!isPlaceable(r))
+        return std::nullopt;
+    r.seek(6);
+    const int left = r.i16le(), top = r.i16le(), right = r.i16le(), bottom = r.i16le();
+    if (!r.ok() || right == left || bottom == top)
+        return std::nullopt;
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
 std::optional<QSize> emfSize(QByteArrayView data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -15,5 +16,8 @@ bool isEmf(QByteArrayView data);
 // The size of a placeable WMF (one with the Aldus header); a plain WMF states none.
 std::optional<QSize> wmfSize(QByteArrayView data);
 std::optional<QSize> emfSize(QByteArrayView data);
+
+// The rectangle a placeable WMF shows, in its logical units.
+std::optional<QRect> wmfFrame(QByteArrayView data);
 
 } // namespace imaging

@@ -250,6 +250,9 @@ std::vector<Variant> allVariants() {
     return all;
 }
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const Variant& c, std::ostream* out) { *out << c.name; }
+
 class FormatVariant : public testing::TestWithParam<Variant> {};
 
 TEST_P(FormatVariant, DecodesToTheExpectedPixelsAndInfoAgrees) {

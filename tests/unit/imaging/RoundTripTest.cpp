@@ -78,6 +78,9 @@ const Case kCases[] = {
     {"ppm", "ppm", QImage::Format_RGB32, {}},
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class RoundTrip : public testing::TestWithParam<Case> {};
 
 TEST_P(RoundTrip, ReadsBackWhatWasWritten) {
