@@ -35,8 +35,8 @@ public:
     std::uint8_t u8() { return static_cast<std::uint8_t>(take(1)); }
     std::uint16_t u16le() { return static_cast<std::uint16_t>(take(2)); }
     std::uint32_t u32le() { return static_cast<std::uint32_t>(take(4)); }
-    std::uint16_t u16be() { return static_cast<std::uint16_t>(takeBig(2)); }
-    std::uint32_t u32be() { return static_cast<std::uint32_t>(takeBig(4)); }
+    std::uint16_t u16be() { return static_cast<std::uint16_t>(take(2, true)); }
+    std::uint32_t u32be() { return static_cast<std::uint32_t>(take(4, true)); }
     std::int32_t i32le() { return static_cast<std::int32_t>(u32le()); }
     std::int16_t i16le() { return static_cast<std::int16_t>(u16le()); }
 
@@ -51,27 +51,17 @@ public:
     }
 
 private:
-    std::uint64_t take(std::size_t count) {
+    std::uint64_t take(std::size_t count, bool bigEndian = false) {
         if (count > remaining()) {
             ok_ = false;
             pos_ = size_;
             return 0;
         }
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            value |= std::uint64_t{data_[pos_ + i]} << (8 * i);
-        pos_ += count;
-        return value;
-    }
-    std::uint64_t takeBig(std::size_t count) {
-        if (count > remaining()) {
-            ok_ = false;
-            pos_ = size_;
-            return 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t byte = data_[pos_ + i];
+            value = bigEndian ? (value << 8) | byte : value | byte << (8 * i);
         }
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            value = (value << 8) | data_[pos_ + i];
         pos_ += count;
         return value;
     }

@@ -28,6 +28,9 @@ struct Decoded {
     bool ok() const { return error.isEmpty() && !image.isNull(); }
     static Decoded failure(const QString& why) { return {QImage(), why, false}; }
     static Decoded cancel() { return {QImage(), QStringLiteral("cancelled"), true}; }
+    static Decoded beyondLimits(qint64 width, qint64 height) {
+        return failure(QStringLiteral("declared size %1 x %2 is beyond the limits").arg(width).arg(height));
+    }
 };
 
 // Turns "rows done out of total" into percent calls, only when the percentage changes.

@@ -55,8 +55,7 @@ Decoded decodeGif(QByteArrayView data, const DecodeOptions& options) {
         return Decoded::failure(QStringLiteral("cannot read the GIF header: ") + gifError(error));
     const int width = gif->SWidth, height = gif->SHeight;
     if (!sizeAllowed(width, height))
-        return Decoded::failure(
-            QStringLiteral("declared size %1 x %2 is beyond the limits").arg(width).arg(height));
+        return Decoded::beyondLimits(width, height);
 
     int transparent = -1;
     for (;;) {

@@ -160,9 +160,7 @@ Decoded decodeJpeg(QByteArrayView data, const DecodeOptions& options) {
         }))
         return Decoded::failure(d.failure("cannot read the JPEG header"));
     if (!sizeAllowed(d.info.image_width, d.info.image_height))
-        return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
-                                    .arg(d.info.image_width)
-                                    .arg(d.info.image_height));
+        return Decoded::beyondLimits(d.info.image_width, d.info.image_height);
 
     QImage::Format format = QImage::Format_RGB32;
     bool cmyk = false;

@@ -26,9 +26,7 @@ std::mutex& metafileMutex() {
 
 Decoded draw(const QByteArray& svg, QSize size, const DecodeOptions& options) {
     if (!sizeAllowed(size.width(), size.height()))
-        return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
-                                    .arg(size.width())
-                                    .arg(size.height()));
+        return Decoded::beyondLimits(size.width(), size.height());
     if (!QGuiApplication::instance())
         return Decoded::failure(QStringLiteral("drawing a metafile needs the application's fonts"));
     if (options.progress && !options.progress(50))
@@ -83,9 +81,7 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
             return Decoded::failure(QStringLiteral("the metafile states no size"));
         size = wmfSize(data).value_or(QSize(static_cast<int>(width), static_cast<int>(height)));
         if (!sizeAllowed(size.width(), size.height()))
-            return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
-                                        .arg(size.width())
-                                        .arg(size.height()));
+            return Decoded::beyondLimits(size.width(), size.height());
         // A placeable file states the rectangle it shows; libwmf's scan gives only the extent of
         // what is drawn, which would stretch a drawing that leaves margins.
         if (const auto frame = wmfFrame(data))

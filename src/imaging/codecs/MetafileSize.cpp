@@ -43,19 +43,6 @@ bool isEmf(QByteArrayView data) {
     return r.startsWith(0, std::string_view("\x01\x00\x00\x00", 4)) && r.startsWith(40, " EMF");
 }
 
-std::optional<QSize> wmfSize(QByteArrayView data) {
-    ByteReader r = readerOf(data);
-    if (!isPlaceable(r))
-        return std::nullopt;
-    r.seek(6);
-    const int left = r.i16le(), top = r.i16le(), right = r.i16le(), bottom = r.i16le();
-    const int inch = r.u16le();
-    if (!r.ok() || inch == 0)
-        return std::nullopt;
-    return sizeOf(std::abs(right - left) * kDotsPerInch / inch,
-                  std::abs(bottom - top) * kDotsPerInch / inch);
-}
-
 std::optional<QRect> wmfFrame(QByteArrayView data) {
     ByteReader r = readerOf(data);
     if (!isPlaceable(r))
@@ -66,6 +53,16 @@ std::optional<QRect> wmfFrame(QByteArrayView data) {
         return std::nullopt;
     return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                  QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+std::optional<QSize> wmfSize(QByteArrayView data) {
+    const auto frame = wmfFrame(data);
+    ByteReader r = readerOf(data);
+    r.seek(14);
+    const int inch = r.u16le();
+    if (!frame || !r.ok() || inch == 0)
+        return std::nullopt;
+    return sizeOf(frame->width() * kDotsPerInch / inch, frame->height() * kDotsPerInch / inch);
 }
 
 std::optional<QSize> emfSize(QByteArrayView data) {

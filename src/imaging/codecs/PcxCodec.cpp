@@ -126,9 +126,7 @@ Decoded decodePcx(QByteArrayView data, const DecodeOptions& options) {
         return Decoded::failure(QStringLiteral("not a PCX picture of a supported layout"));
     const PcxHeader& h = *header;
     if (!sizeAllowed(h.width, h.height))
-        return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
-                                    .arg(h.width)
-                                    .arg(h.height));
+        return Decoded::beyondLimits(h.width, h.height);
     const std::size_t total =
         static_cast<std::size_t>(h.bytesPerLine) * h.planes * static_cast<std::size_t>(h.height);
     const auto* in = reinterpret_cast<const std::uint8_t*>(data.data()) + PcxHeader::kSize;

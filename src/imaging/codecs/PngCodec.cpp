@@ -48,35 +48,30 @@ extern "C" void pngWrite(png_structp png, png_bytep data, png_size_t length) {
 
 extern "C" void pngFlush(png_structp) {}
 
-struct Reader {
+// libpng's structures for one read or one write, destroyed on every path.
+template <bool Reading>
+struct PngSession {
     PngError error{};
     png_structp png = nullptr;
     png_infop info = nullptr;
-    Reader() {
-        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngErrorExit, pngWarning);
+    PngSession() {
+        png = Reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngErrorExit, pngWarning)
+                      : png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngErrorExit, pngWarning);
         if (png)
             info = png_create_info_struct(png);
     }
-    ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-    QString failure() const { return QString::fromLocal8Bit(error.message); }
-};
-
-struct Writer {
-    PngError error{};
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    Writer() {
-        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngErrorExit, pngWarning);
-        if (png)
-            info = png_create_info_struct(png);
+    ~PngSession() {
+        if (Reading)
+            png_destroy_read_struct(&png, &info, nullptr);
+        else
+            png_destroy_write_struct(&png, &info);
     }
-    ~Writer() { png_destroy_write_struct(&png, &info); }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
+    PngSession(const PngSession&) = delete;
+    PngSession& operator=(const PngSession&) = delete;
     QString failure() const { return QString::fromLocal8Bit(error.message); }
 };
+using Reader = PngSession<true>;
+using Writer = PngSession<false>;
 
 struct Header {
     png_uint_32 width = 0;
@@ -132,8 +127,7 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options) {
         }))
         return Decoded::failure(QStringLiteral("cannot read the PNG header: ") + r.failure());
     if (!sizeAllowed(h.width, h.height))
-        return Decoded::failure(
-            QStringLiteral("declared size %1 x %2 is beyond the limits").arg(h.width).arg(h.height));
+        return Decoded::beyondLimits(h.width, h.height);
 
     bool grey = false, alpha = false;
     int passes = 1;

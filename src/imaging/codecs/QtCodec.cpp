@@ -38,9 +38,7 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
     }
     const QSize declared = reader.size();
     if (declared.isValid() && !sizeAllowed(declared.width(), declared.height()))
-        return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
-                                    .arg(declared.width())
-                                    .arg(declared.height()));
+        return Decoded::beyondLimits(declared.width(), declared.height());
     if (options.progress && !options.progress(0))
         return Decoded::cancel();
     QImage image;

@@ -31,9 +31,7 @@ public:
 
     Decoded run(const DecodeOptions& options) {
         if (!sizeAllowed(h_.width, h_.height))
-            return Decoded::failure(QStringLiteral("declared size %1 x %2 is beyond the limits")
-                                        .arg(h_.width)
-                                        .arg(h_.height));
+            return Decoded::beyondLimits(h_.width, h_.height);
         const std::size_t pixels = static_cast<std::size_t>(h_.width) * h_.height;
         const std::size_t available = static_cast<std::size_t>(data_.size()) - h_.pixelDataOffset();
         // A run-length packet of 1 + pixelBytes bytes gives at most 128 pixels.

@@ -135,8 +135,7 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
     if (!sizeAllowed(width, height))
-        return Decoded::failure(
-            QStringLiteral("declared size %1 x %2 is beyond the limits").arg(width).arg(height));
+        return Decoded::beyondLimits(width, height);
 
     char message[1024] = {};
     if (!TIFFRGBAImageOK(tif.get(), message))
