@@ -67,7 +67,7 @@ hyperfine -w 2 -r "$runs" \
 echo "== 8 photographs of 6 megapixels to TIFF PackBits"
 hyperfine -w 1 -r "$runs" --prepare "rm -f out/*" \
     "$bin/lumeo-cli convert --format tif --tiff packbits --dest out photos/*.jpg" \
-    "mogrify -path out -format tif -compress PackBits photos/*.jpg" \
+    "mogrify -path out -format tif -compress RLE photos/*.jpg" \
     "for f in photos/*.jpg; do vips copy \$f out/\$(basename \$f .jpg).tif[compression=packbits]; done"
 
 echo "== the same to PNG, deflate level 6 with adaptive filtering"

@@ -13,11 +13,12 @@
 namespace imaging {
 namespace {
 
-// libtiff reads and writes through these procedures over memory: reading maps the file's
-// bytes, writing grows a buffer that is copied to the target once complete.
+// libtiff reads and writes through these procedures: reading from the file's bytes in
+// memory, writing straight to the output device (which libtiff seeks back on to link its
+// directory).
 struct Memory {
     const std::uint8_t* data = nullptr;
-    QByteArray* out = nullptr;
+    QIODevice* out = nullptr;
     std::uint64_t size = 0;
     std::uint64_t pos = 0;
     QString error;
@@ -25,11 +26,12 @@ struct Memory {
 
 extern "C" tmsize_t memRead(thandle_t h, void* buffer, tmsize_t size) {
     auto* m = static_cast<Memory*>(h);
+    if (m->out)
+        return m->out->read(static_cast<char*>(buffer), size);
     if (size <= 0 || m->pos >= m->size)
         return 0;
     const std::uint64_t count = std::min<std::uint64_t>(static_cast<std::uint64_t>(size), m->size - m->pos);
-    const std::uint8_t* from = m->out ? reinterpret_cast<const std::uint8_t*>(m->out->constData()) : m->data;
-    std::memcpy(buffer, from + m->pos, count);
+    std::memcpy(buffer, m->data + m->pos, count);
     m->pos += count;
     return static_cast<tmsize_t>(count);
 }
@@ -38,24 +40,28 @@ extern "C" tmsize_t memWrite(thandle_t h, void* buffer, tmsize_t size) {
     auto* m = static_cast<Memory*>(h);
     if (!m->out || size < 0)
         return -1;
-    const std::uint64_t end = m->pos + static_cast<std::uint64_t>(size);
-    if (end > static_cast<std::uint64_t>(m->out->size()))
-        m->out->resize(static_cast<qsizetype>(end));
-    std::memcpy(m->out->data() + m->pos, buffer, static_cast<std::size_t>(size));
-    m->pos = end;
-    m->size = std::max(m->size, end);
-    return size;
+    return m->out->write(static_cast<const char*>(buffer), size);
 }
 
 extern "C" toff_t memSeek(thandle_t h, toff_t offset, int whence) {
     auto* m = static_cast<Memory*>(h);
-    const std::uint64_t base = whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->size : 0;
-    m->pos = base + offset;
-    return m->pos;
+    const std::uint64_t current = m->out ? static_cast<std::uint64_t>(m->out->pos()) : m->pos;
+    const std::uint64_t end = m->out ? static_cast<std::uint64_t>(m->out->size()) : m->size;
+    const std::uint64_t target = (whence == SEEK_CUR ? current : whence == SEEK_END ? end : 0) + offset;
+    if (m->out) {
+        if (!m->out->seek(static_cast<qint64>(target)))
+            return static_cast<toff_t>(-1);
+    } else {
+        m->pos = target;
+    }
+    return target;
 }
 
 extern "C" int memClose(thandle_t) { return 0; }
-extern "C" toff_t memSize(thandle_t h) { return static_cast<Memory*>(h)->size; }
+extern "C" toff_t memSize(thandle_t h) {
+    const auto* m = static_cast<Memory*>(h);
+    return m->out ? static_cast<toff_t>(m->out->size()) : m->size;
+}
 
 extern "C" int memMap(thandle_t h, void** base, toff_t* size) {
     auto* m = static_cast<Memory*>(h);
@@ -115,6 +121,17 @@ void swapRedBlue(QImage& image, int first, int count) {
             const std::uint32_t p = row[x];
             row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
         }
+    }
+}
+
+// One row of 32-bit RGB as the three bytes a TIFF pixel holds, so that a colour picture is
+// never copied whole.
+void packRgb(const uchar* row, int width, std::uint8_t* out) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(row);
+    for (int x = 0; x < width; ++x) {
+        out[3 * x] = static_cast<std::uint8_t>(qRed(pixels[x]));
+        out[3 * x + 1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
+        out[3 * x + 2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
     }
 }
 
@@ -201,7 +218,7 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
         samples = 4;
         break;
     case PictureKind::Palette:
-    case PictureKind::Colour: image = source.convertToFormat(QImage::Format_RGB888); break;
+    case PictureKind::Colour: image = source.convertToFormat(QImage::Format_RGB32); break;
     }
     if (image.isNull())
         return QStringLiteral("empty picture");
@@ -211,9 +228,8 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
     else if (compression == TiffCompression::Ccitt && kind == PictureKind::BlackWhite)
         scheme = COMPRESSION_CCITTRLE;
 
-    QByteArray bytes;
     Memory memory;
-    memory.out = &bytes;
+    memory.out = &out;
     {
         const TiffHandle tif = open(memory, "w");
         if (!tif)
@@ -239,7 +255,10 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
         for (int y = 0; y < image.height(); ++y) {
             if (!progress.report(y, image.height()))
                 return QStringLiteral("cancelled");
-            std::memcpy(row.data(), image.constScanLine(y), rowBytes);
+            if (samples == 3)
+                packRgb(image.constScanLine(y), image.width(), row.data());
+            else
+                std::memcpy(row.data(), image.constScanLine(y), rowBytes);
             if (bits == 1)
                 for (auto& byte : row)
                     byte = static_cast<std::uint8_t>(~byte);
@@ -249,8 +268,6 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
         if (!TIFFFlush(t))
             return QStringLiteral("TIFF encoding failed: ") + memory.error;
     }
-    if (out.write(bytes) != bytes.size())
-        return out.errorString();
     return {};
 }
 
