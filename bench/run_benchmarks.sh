@@ -57,7 +57,12 @@ echo "== fitted load of a 24-megapixel JPEG into 1280 x 800, against a full deco
 "$bin/lumeo-bench-load" big.jpg 1280x800
 hyperfine -N -w 2 -r "$runs" \
     "$bin/lumeo-bench-load big.jpg 1280x800" \
-    "djpeg -outfile /dev/null big.jpg"
+    "djpeg -outfile /dev/null big.jpg" \
+    "djpeg -scale 1/4 -outfile /dev/null big.jpg"
+echo "== the same, ten pictures in one process against ten full decodes"
+hyperfine -w 1 -r "$runs" \
+    "$bin/lumeo-bench-load big.jpg 1280x800 10 >/dev/null" \
+    "for i in 1 2 3 4 5 6 7 8 9 10; do djpeg -outfile /dev/null big.jpg; done"
 
 echo "== header information of 1,000 pictures"
 hyperfine -w 2 -r "$runs" \
