@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
+    libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
+    qt6-svg-dev libwmf-dev libemf2svg-dev
+    clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core
     xvfb xauth

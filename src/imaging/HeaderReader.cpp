@@ -1,0 +1,311 @@
+#include "HeaderReader.h"
+
+#include "ByteReader.h"
+#include "FileBytes.h"
+#include "Limits.h"
+#include "codecs/IconDirectory.h"
+#include "codecs/MetafileSize.h"
+#include "codecs/PcxHeader.h"
+#include "codecs/TgaHeader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <optional>
+
+namespace imaging {
+namespace {
+
+ImageInfo make(FileType type, std::int64_t width, std::int64_t height, int bits, int samples) {
+    if (!sizeAllowed(width, height) || bits <= 0 || samples <= 0)
+        return {};
+    return {type, static_cast<int>(width), static_cast<int>(height), bits, samples};
+}
+
+// Start-of-frame markers: C0..CF except DHT (C4), JPG (C8) and DAC (CC).
+bool isStartOfFrame(std::uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+ImageInfo jpegInfo(ByteReader r) {
+    r.seek(2);
+    while (r.ok()) {
+        if (r.u8() != 0xFF)
+            return {};
+        std::uint8_t marker = r.u8();
+        while (marker == 0xFF && r.ok())
+            marker = r.u8();
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD9 || marker == 0xDA)
+            return {}; // end of picture or scan data before any frame header
+        const std::uint16_t length = r.u16be();
+        if (length < 2)
+            return {};
+        if (isStartOfFrame(marker)) {
+            const int precision = r.u8();
+            const int height = r.u16be();
+            const int width = r.u16be();
+            const int components = r.u8();
+            if (!r.ok())
+                return {};
+            return make(FileType::Jpeg, width, height, precision, components);
+        }
+        r.skip(length - 2u);
+    }
+    return {};
+}
+
+ImageInfo pngInfo(ByteReader r) {
+    r.seek(8);
+    const std::uint32_t length = r.u32be();
+    if (length != 13 || !r.startsWith(12, "IHDR"))
+        return {};
+    r.skip(4);
+    const std::uint32_t width = r.u32be();
+    const std::uint32_t height = r.u32be();
+    const int depth = r.u8();
+    const int colourType = r.u8();
+    if (!r.ok())
+        return {};
+    int samples = 0;
+    switch (colourType) {
+    case 0: samples = 1; break;
+    case 2: samples = 3; break;
+    case 3: samples = 1; break;
+    case 4: samples = 2; break;
+    case 6: samples = 4; break;
+    default: return {};
+    }
+    return make(FileType::Png, width, height, depth, samples);
+}
+
+ImageInfo gifInfo(ByteReader r) {
+    r.seek(6);
+    const int width = r.u16le();
+    const int height = r.u16le();
+    const std::uint8_t packed = r.u8();
+    if (!r.ok())
+        return {};
+    const int bits = (packed & 0x80) ? (packed & 0x07) + 1 : 8;
+    return make(FileType::Gif, width, height, bits, 1);
+}
+
+// The first value of a TIFF directory entry of type SHORT, LONG or LONG8, inline or at its
+// offset. `big` is BigTIFF (8-byte counts and offsets).
+struct TiffReader {
+    ByteReader& r;
+    bool bigEndian;
+    bool big;
+
+    std::uint64_t u16() { return bigEndian ? r.u16be() : r.u16le(); }
+    std::uint64_t u32() { return bigEndian ? r.u32be() : r.u32le(); }
+    std::uint64_t u64() {
+        const std::uint64_t a = u32();
+        const std::uint64_t b = u32();
+        return bigEndian ? (a << 32 | b) : (b << 32 | a);
+    }
+    std::uint64_t offset() { return big ? u64() : u32(); }
+
+    std::optional<std::uint64_t> firstValue(std::uint16_t type, std::uint64_t count) {
+        const std::size_t unit = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
+        if (unit == 0 || count == 0)
+            return std::nullopt;
+        const std::size_t inlineBytes = big ? 8 : 4;
+        const std::size_t field = r.pos();
+        if (count > inlineBytes / unit)
+            r.seek(offset());
+        const std::uint64_t value = unit == 2 ? u16() : unit == 4 ? u32() : u64();
+        r.seek(field + inlineBytes);
+        if (!r.ok())
+            return std::nullopt;
+        return value;
+    }
+};
+
+ImageInfo tiffInfo(ByteReader r) {
+    const bool bigEndian = r.startsWith(0, "MM");
+    TiffReader t{r, bigEndian, false};
+    r.seek(2);
+    const std::uint64_t version = t.u16();
+    if (version == 43) {
+        t.big = true;
+        if (t.u16() != 8 || t.u16() != 0)
+            return {};
+    } else if (version != 42) {
+        return {};
+    }
+    r.seek(t.offset());
+    const std::uint64_t entries = t.big ? t.u64() : t.u16();
+    if (!r.ok() || entries == 0 || entries > 4096)
+        return {};
+    std::uint64_t width = 0, height = 0, bits = 1, samples = 1;
+    for (std::uint64_t i = 0; i < entries && r.ok(); ++i) {
+        const auto tag = static_cast<std::uint16_t>(t.u16());
+        const auto type = static_cast<std::uint16_t>(t.u16());
+        const std::uint64_t count = t.big ? t.u64() : t.u32();
+        const std::size_t next = r.pos() + (t.big ? 8 : 4);
+        if (tag == 256 || tag == 257 || tag == 258 || tag == 277) {
+            const auto value = t.firstValue(type, count);
+            if (!value)
+                return {};
+            (tag == 256 ? width : tag == 257 ? height : tag == 258 ? bits : samples) = *value;
+        }
+        r.seek(next);
+    }
+    if (!r.ok() || bits > 64 || samples > 64)
+        return {};
+    return make(FileType::Tiff, static_cast<std::int64_t>(std::min<std::uint64_t>(width, kMaxSide + 1)),
+                static_cast<std::int64_t>(std::min<std::uint64_t>(height, kMaxSide + 1)),
+                static_cast<int>(bits), static_cast<int>(samples));
+}
+
+ImageInfo bmpInfo(ByteReader r) {
+    r.seek(14);
+    const std::uint32_t headerSize = r.u32le();
+    std::int64_t width = 0, height = 0;
+    int bitCount = 0;
+    if (headerSize == 12) {
+        width = r.u16le();
+        height = r.u16le();
+        r.skip(2);
+        bitCount = r.u16le();
+    } else if (headerSize >= 40 && headerSize <= 124) {
+        width = r.i32le();
+        height = r.i32le();
+        r.skip(2);
+        bitCount = r.u16le();
+    } else {
+        return {};
+    }
+    if (!r.ok())
+        return {};
+    height = height < 0 ? -height : height;
+    switch (bitCount) {
+    case 1:
+    case 4:
+    case 8: return make(FileType::Bmp, width, height, bitCount, 1);
+    case 16: return make(FileType::Bmp, width, height, 5, 3);
+    case 24: return make(FileType::Bmp, width, height, 8, 3);
+    case 32: return make(FileType::Bmp, width, height, 8, 4);
+    default: return {};
+    }
+}
+
+ImageInfo pcxInfo(QByteArrayView data) {
+    const auto header = PcxHeader::parse(data);
+    if (!header)
+        return {};
+    return make(FileType::Pcx, header->width, header->height, header->bitsPerSample(),
+                header->samplesPerPixel());
+}
+
+// Portable maps: "P1".."P6", then width, height and (except for bitmaps) the largest sample
+// value, as decimal numbers separated by white space and "#" comments.
+ImageInfo pnmInfo(ByteReader r) {
+    const int kind = r.at(1) - '0';
+    r.seek(2);
+    auto number = [&r]() -> std::int64_t {
+        for (;;) {
+            if (r.remaining() == 0)
+                return -1;
+            const int c = *r.here();
+            if (c == '#') {
+                while (r.remaining() > 0 && *r.here() != '\n' && *r.here() != '\r')
+                    r.skip(1);
+            } else if (std::isspace(c)) {
+                r.skip(1);
+            } else {
+                break;
+            }
+        }
+        std::int64_t value = 0;
+        int digits = 0;
+        while (r.remaining() > 0 && std::isdigit(*r.here()) && digits < 10) {
+            value = value * 10 + (*r.here() - '0');
+            r.skip(1);
+            ++digits;
+        }
+        return digits == 0 ? -1 : value;
+    };
+    if (r.remaining() == 0 || !std::isspace(*r.here()))
+        return {};
+    const std::int64_t width = number();
+    const std::int64_t height = number();
+    const bool bitmap = kind == 1 || kind == 4;
+    const std::int64_t maxValue = bitmap ? 1 : number();
+    if (width <= 0 || height <= 0 || maxValue <= 0 || maxValue > 65535)
+        return {};
+    const int bits = std::bit_width(static_cast<std::uint64_t>(maxValue));
+    const int samples = (kind == 3 || kind == 6) ? 3 : 1;
+    return make(FileType::Pnm, width, height, bits, samples);
+}
+
+ImageInfo iconInfo(QByteArrayView data, FileType type) {
+    const auto entry = largestIcon(data);
+    if (!entry)
+        return {};
+    if (entry->bitCount >= 24)
+        return make(type, entry->width, entry->height, 8, entry->bitCount / 8);
+    return make(type, entry->width, entry->height, entry->bitCount, 1);
+}
+
+// A plain WMF states no size: its type is known, its size is not.
+ImageInfo metafileInfo(QByteArrayView data, FileType type) {
+    const auto size = type == FileType::Wmf ? wmfSize(data) : emfSize(data);
+    if (!size)
+        return type == FileType::Wmf ? ImageInfo{type, 0, 0, 0, 0} : ImageInfo{};
+    return make(type, size->width(), size->height(), 8, 4);
+}
+
+ImageInfo tgaInfo(QByteArrayView data) {
+    const auto header = TgaHeader::parse(data);
+    if (!header)
+        return {};
+    return make(FileType::Tga, header->width, header->height, header->bitsPerSample(),
+                header->samplesPerPixel());
+}
+
+} // namespace
+
+ImageInfo readInfo(QByteArrayView data) noexcept {
+    const ByteReader r(reinterpret_cast<const std::uint8_t*>(data.data()),
+                       static_cast<std::size_t>(data.size()));
+    if (r.startsWith(0, "\xFF\xD8\xFF"))
+        return jpegInfo(r);
+    if (r.startsWith(0, "\x89PNG\r\n\x1A\n"))
+        return pngInfo(r);
+    if (r.startsWith(0, "GIF87a") || r.startsWith(0, "GIF89a"))
+        return gifInfo(r);
+    if (r.startsWith(0, "II") || r.startsWith(0, "MM"))
+        return tiffInfo(r);
+    if (r.startsWith(0, "BM"))
+        return bmpInfo(r);
+    if (r.size() >= 2 && r.at(0) == 'P' && r.at(1) >= '1' && r.at(1) <= '6')
+        return pnmInfo(r);
+    if (r.at(0) == 0x0A)
+        return pcxInfo(data);
+    // An icon directory starts as a TGA header may: only a valid directory decides.
+    if (r.startsWith(0, std::string_view("\0\0\1\0", 4)))
+        if (const ImageInfo icon = iconInfo(data, FileType::Ico); icon.type != FileType::Unknown)
+            return icon;
+    if (r.startsWith(0, std::string_view("\0\0\2\0", 4)))
+        if (const ImageInfo cursor = iconInfo(data, FileType::Cur); cursor.type != FileType::Unknown)
+            return cursor;
+    if (isWmf(data))
+        return metafileInfo(data, FileType::Wmf);
+    if (isEmf(data))
+        return metafileInfo(data, FileType::Emf);
+    return tgaInfo(data);
+}
+
+ImageInfo readFileInfo(const QString& path) noexcept {
+    try {
+        const FileBytes bytes(path);
+        return bytes.ok() ? readInfo(bytes.view()) : ImageInfo{};
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace imaging

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace imaging {
+
+// The picture formats the engine knows. PNM covers the whole portable family (PBM, PGM, PPM).
+enum class FileType { Unknown, Jpeg, Png, Gif, Tiff, Bmp, Pcx, Tga, Pnm, Ico, Cur, Wmf, Emf };
+
+// The short upper-case name used in listings and messages ("JPEG", "PNG", ..., "unknown").
+QString typeName(FileType type);
+
+// What a file says about its picture, read from its header: a picture of `width` x `height`
+// pixels, each made of `samplesPerPixel` samples of `bitsPerSample` bits.
+struct ImageInfo {
+    FileType type = FileType::Unknown;
+    int width = 0;
+    int height = 0;
+    int bitsPerSample = 0;
+    int samplesPerPixel = 0;
+
+    bool operator==(const ImageInfo&) const = default;
+};
+
+} // namespace imaging

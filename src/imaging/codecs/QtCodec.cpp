@@ -1,0 +1,61 @@
+#include "QtCodec.h"
+
+#include "../Limits.h"
+#include "BmpChannels.h"
+#include "IconDirectory.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstring>
+#include <mutex>
+
+namespace imaging {
+
+Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOptions& options) {
+    // Qt refuses pictures above its own allocation limit (256 MiB by default); ours applies.
+    static std::once_flag limitSet;
+    std::call_once(limitSet, [] {
+        QImageReader::setAllocationLimit(static_cast<int>(kMaxPixels * 4 / (1024 * 1024)));
+    });
+    QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return Decoded::failure(
+            QStringLiteral("not a %1 picture").arg(QString::fromLatin1(format).toUpper()));
+    // Icon files hold several pictures: the largest is shown.
+    if (std::strcmp(format, "ico") == 0 || std::strcmp(format, "cur") == 0) {
+        const auto entry = largestIcon(data);
+        if (!entry)
+            return Decoded::failure(QStringLiteral("not an icon or cursor directory"));
+        if (entry->index > 0 && !reader.jumpToImage(entry->index))
+            return Decoded::failure(QStringLiteral("cannot reach picture %1 of the directory")
+                                        .arg(entry->index + 1));
+    }
+    const QSize declared = reader.size();
+    if (declared.isValid() && !sizeAllowed(declared.width(), declared.height()))
+        return Decoded::beyondLimits(declared.width(), declared.height());
+    if (options.progress && !options.progress(0))
+        return Decoded::cancel();
+    QImage image;
+    if (!reader.read(&image))
+        return Decoded::failure(reader.errorString());
+    if (std::strcmp(format, "bmp") == 0)
+        widenShortBmpChannels(image, data);
+    if (options.progress)
+        options.progress(100);
+    return {image, {}, false};
+}
+
+QString encodeWithQt(const QImage& image, const char* format, QIODevice& out) {
+    QImageWriter writer(&out, format);
+    if (!writer.write(image))
+        return writer.errorString();
+    return {};
+}
+
+} // namespace imaging

@@ -1,0 +1,274 @@
+#include "TiffCodec.h"
+
+#include "../Limits.h"
+#include "PictureKind.h"
+
+#include <tiffio.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace imaging {
+namespace {
+
+// libtiff reads and writes through these procedures: reading from the file's bytes in
+// memory, writing straight to the output device (which libtiff seeks back on to link its
+// directory).
+struct Memory {
+    const std::uint8_t* data = nullptr;
+    QIODevice* out = nullptr;
+    std::uint64_t size = 0;
+    std::uint64_t pos = 0;
+    QString error;
+};
+
+extern "C" tmsize_t memRead(thandle_t h, void* buffer, tmsize_t size) {
+    auto* m = static_cast<Memory*>(h);
+    if (m->out)
+        return m->out->read(static_cast<char*>(buffer), size);
+    if (size <= 0 || m->pos >= m->size)
+        return 0;
+    const std::uint64_t count = std::min<std::uint64_t>(static_cast<std::uint64_t>(size), m->size - m->pos);
+    std::memcpy(buffer, m->data + m->pos, count);
+    m->pos += count;
+    return static_cast<tmsize_t>(count);
+}
+
+extern "C" tmsize_t memWrite(thandle_t h, void* buffer, tmsize_t size) {
+    auto* m = static_cast<Memory*>(h);
+    if (!m->out || size < 0)
+        return -1;
+    return m->out->write(static_cast<const char*>(buffer), size);
+}
+
+extern "C" toff_t memSeek(thandle_t h, toff_t offset, int whence) {
+    auto* m = static_cast<Memory*>(h);
+    const std::uint64_t current = m->out ? static_cast<std::uint64_t>(m->out->pos()) : m->pos;
+    const std::uint64_t end = m->out ? static_cast<std::uint64_t>(m->out->size()) : m->size;
+    const std::uint64_t target = (whence == SEEK_CUR ? current : whence == SEEK_END ? end : 0) + offset;
+    if (m->out) {
+        if (!m->out->seek(static_cast<qint64>(target)))
+            return static_cast<toff_t>(-1);
+    } else {
+        m->pos = target;
+    }
+    return target;
+}
+
+extern "C" int memClose(thandle_t) { return 0; }
+extern "C" toff_t memSize(thandle_t h) {
+    const auto* m = static_cast<Memory*>(h);
+    return m->out ? static_cast<toff_t>(m->out->size()) : m->size;
+}
+
+extern "C" int memMap(thandle_t h, void** base, toff_t* size) {
+    auto* m = static_cast<Memory*>(h);
+    if (m->out)
+        return 0;
+    *base = const_cast<std::uint8_t*>(m->data);
+    *size = m->size;
+    return 1;
+}
+
+extern "C" void memUnmap(thandle_t, void*, toff_t) {}
+
+// Errors go to the Memory of the call that caused them, so that parallel decodes keep their
+// messages apart; warnings are dropped.
+extern "C" int tiffError(TIFF*, void* user, const char* module, const char* format, va_list args) {
+    auto* m = static_cast<Memory*>(user);
+    char text[300];
+    std::vsnprintf(text, sizeof text, format, args);
+    if (m->error.isEmpty())
+        m->error = QString::fromLocal8Bit(text);
+    (void)module;
+    return 1;
+}
+
+extern "C" int tiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+    void operator()(TIFF* tif) const { TIFFClose(tif); }
+};
+using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffHandle open(Memory& memory, const char* mode) {
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxPixels * 4);
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &memory);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, &memory);
+    TIFF* tif = TIFFClientOpenExt("picture", mode, &memory, memRead, memWrite, memSeek, memClose,
+                                  memSize, memMap, memUnmap, options);
+    TIFFOpenOptionsFree(options);
+    return TiffHandle(tif);
+}
+
+struct RgbaReader {
+    TIFFRGBAImage image{};
+    bool started = false;
+    ~RgbaReader() {
+        if (started)
+            TIFFRGBAImageEnd(&image);
+    }
+};
+
+// libtiff gives packed A-B-G-R words (red in the low byte); QImage wants A-R-G-B.
+void swapRedBlue(QImage& image, int first, int count) {
+    for (int y = first; y < first + count; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+}
+
+// One row of 32-bit RGB as the three bytes a TIFF pixel holds, so that a colour picture is
+// never copied whole.
+void packRgb(const uchar* row, int width, std::uint8_t* out) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(row);
+    for (int x = 0; x < width; ++x) {
+        out[3 * x] = static_cast<std::uint8_t>(qRed(pixels[x]));
+        out[3 * x + 1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
+        out[3 * x + 2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
+    }
+}
+
+} // namespace
+
+Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
+    Memory memory;
+    memory.data = reinterpret_cast<const std::uint8_t*>(data.data());
+    memory.size = static_cast<std::uint64_t>(data.size());
+    const TiffHandle tif = open(memory, "r");
+    if (!tif)
+        return Decoded::failure(QStringLiteral("cannot read the TIFF header: ") + memory.error);
+    std::uint32_t width = 0, height = 0;
+    std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE;
+    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    if (!sizeAllowed(width, height))
+        return Decoded::beyondLimits(width, height);
+
+    char message[1024] = {};
+    if (!TIFFRGBAImageOK(tif.get(), message))
+        return Decoded::failure(QStringLiteral("unsupported TIFF layout: ") +
+                                QString::fromLocal8Bit(message));
+    RgbaReader reader;
+    if (!TIFFRGBAImageBegin(&reader.image, tif.get(), 1, message))
+        return Decoded::failure(QStringLiteral("cannot decode the TIFF: ") +
+                                QString::fromLocal8Bit(message));
+    reader.started = true;
+    reader.image.req_orientation = ORIENTATION_TOPLEFT;
+    const bool alpha = reader.image.alpha != 0;
+    QImage image(static_cast<int>(width), static_cast<int>(height),
+                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
+
+    // Bands of rows, so that progress can be told and the decode stopped between them.
+    ProgressSteps progress(options.progress);
+    constexpr int kBand = 64;
+    for (int y = 0; y < image.height(); y += kBand) {
+        if (!progress.report(y, image.height()))
+            return Decoded::cancel();
+        const int count = std::min(kBand, image.height() - y);
+        reader.image.row_offset = y;
+        reader.image.col_offset = 0;
+        auto* raster = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        if (!TIFFRGBAImageGet(&reader.image, raster, width, static_cast<std::uint32_t>(count)))
+            return Decoded::failure(QStringLiteral("corrupt picture data: ") +
+                                    (memory.error.isEmpty() ? QStringLiteral("decoding failed")
+                                                            : memory.error));
+        swapRedBlue(image, y, count);
+    }
+    progress.report(1, 1);
+    const bool oneSample = samples == 1 && (photometric == PHOTOMETRIC_MINISWHITE ||
+                                            photometric == PHOTOMETRIC_MINISBLACK);
+    if (oneSample && bits == 1)
+        image = toBlackWhite(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+    else if (oneSample && !alpha)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return {image, {}, false};
+}
+
+QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice& out,
+                   const ProgressCallback& progressCallback) {
+    const PictureKind kind = pictureKind(source);
+    QImage image;
+    std::uint16_t bits = 8, samples = 3, photometric = PHOTOMETRIC_RGB;
+    switch (kind) {
+    case PictureKind::BlackWhite:
+        image = toBlackWhite(source);
+        bits = 1;
+        samples = 1;
+        photometric = PHOTOMETRIC_MINISWHITE; // the fax convention: a set bit is black
+        break;
+    case PictureKind::Grey:
+        image = source;
+        samples = 1;
+        photometric = PHOTOMETRIC_MINISBLACK;
+        break;
+    case PictureKind::ColourAlpha:
+        image = source.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        samples = 4;
+        break;
+    case PictureKind::Palette:
+    case PictureKind::Colour: image = source.convertToFormat(QImage::Format_RGB32); break;
+    }
+    if (image.isNull())
+        return QStringLiteral("empty picture");
+    std::uint16_t scheme = COMPRESSION_NONE;
+    if (compression == TiffCompression::PackBits)
+        scheme = COMPRESSION_PACKBITS;
+    else if (compression == TiffCompression::Ccitt && kind == PictureKind::BlackWhite)
+        scheme = COMPRESSION_CCITTRLE;
+
+    Memory memory;
+    memory.out = &out;
+    {
+        const TiffHandle tif = open(memory, "w");
+        if (!tif)
+            return QStringLiteral("cannot start the TIFF encoder: ") + memory.error;
+        TIFF* t = tif.get();
+        TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(image.width()));
+        TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(image.height()));
+        TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, bits);
+        TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, samples);
+        TIFFSetField(t, TIFFTAG_PHOTOMETRIC, photometric);
+        TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        TIFFSetField(t, TIFFTAG_COMPRESSION, scheme);
+        if (samples == 4) {
+            const std::uint16_t extra[] = {EXTRASAMPLE_ASSOCALPHA};
+            TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
+        }
+        TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+
+        const std::size_t rowBytes = (static_cast<std::size_t>(image.width()) * bits * samples + 7) / 8;
+        std::vector<std::uint8_t> row(rowBytes);
+        ProgressSteps progress(progressCallback);
+        for (int y = 0; y < image.height(); ++y) {
+            if (!progress.report(y, image.height()))
+                return QStringLiteral("cancelled");
+            if (samples == 3)
+                packRgb(image.constScanLine(y), image.width(), row.data());
+            else
+                std::memcpy(row.data(), image.constScanLine(y), rowBytes);
+            if (bits == 1)
+                for (auto& byte : row)
+                    byte = static_cast<std::uint8_t>(~byte);
+            if (TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y), 0) < 0)
+                return QStringLiteral("TIFF encoding failed: ") + memory.error;
+        }
+        if (!TIFFFlush(t))
+            return QStringLiteral("TIFF encoding failed: ") + memory.error;
+    }
+    return {};
+}
+
+} // namespace imaging

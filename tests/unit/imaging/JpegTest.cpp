@@ -1,0 +1,230 @@
+// JPEG: the written file carries its parameters; decoding handles every colour space and
+// scales through the DCT for a target size.
+#include "Pictures.h"
+
+#include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
+#include "imaging/codecs/JpegCodec.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+// What the markers of a JPEG file say.
+struct JpegMarkers {
+    int frameMarker = 0; // 0xC0 baseline, 0xC2 progressive
+    std::vector<int> componentIds;
+    std::vector<int> lumaTable; // first table, in file (zigzag) order
+    int adobeTransform = -1;
+    bool jfif = false;
+};
+
+JpegMarkers parseMarkers(const QByteArray& file) {
+    JpegMarkers m;
+    const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
+    qsizetype i = 2;
+    while (i + 4 <= file.size() && p[i] == 0xFF) {
+        const int marker = p[i + 1];
+        const int length = (p[i + 2] << 8) | p[i + 3];
+        const unsigned char* body = p + i + 4;
+        if (marker == 0xDA)
+            break;
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+            m.frameMarker = marker;
+            for (int c = 0; c < body[5]; ++c)
+                m.componentIds.push_back(body[6 + 3 * c]);
+        } else if (marker == 0xDB && m.lumaTable.empty()) {
+            for (int k = 0; k < 64; ++k)
+                m.lumaTable.push_back(body[1 + k]);
+        } else if (marker == 0xEE && length >= 14 && std::memcmp(body, "Adobe", 5) == 0) {
+            m.adobeTransform = body[11];
+        } else if (marker == 0xE0 && std::memcmp(body, "JFIF", 4) == 0) {
+            m.jfif = true;
+        }
+        i += 2 + length;
+    }
+    return m;
+}
+
+// libjpeg's quality scaling of the first three entries of its standard luminance table
+// (16, 11 and 12 in zigzag order).
+std::vector<int> expectedLuma(int quality) {
+    const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
+    std::vector<int> table;
+    for (const int base : {16, 11, 12})
+        table.push_back(std::clamp((base * scale + 50) / 100, 1, 255));
+    return table;
+}
+
+QByteArray written(const imaging::SaveParameters& p, QImage::Format format = QImage::Format_RGB32) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p.jpg"));
+    EXPECT_EQ(imaging::writeImage(path, pictures::pattern(format, 40, 30), p), QString());
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TEST(JpegWriter, FileCarriesQualityProgressionAndColourSpace) {
+    struct Case {
+        int quality;
+        bool progressive, grey, plain;
+        int frame;
+        std::vector<int> components;
+        int adobe;
+    };
+    const Case cases[] = {
+        // The writer stores RGB components (Adobe transform 0), not YCbCr.
+        {75, false, false, false, 0xC0, {'R', 'G', 'B'}, 0},
+        {90, true, false, false, 0xC2, {'R', 'G', 'B'}, 0},
+        {30, false, true, false, 0xC0, {1}, -1},
+        {50, true, true, false, 0xC2, {1}, -1},
+        // The plain encoder: quality and grey only, baseline YCbCr.
+        {60, true, false, true, 0xC0, {1, 2, 3}, -1},
+        {85, false, true, true, 0xC0, {1}, -1},
+    };
+    for (const Case& c : cases) {
+        imaging::SaveParameters p;
+        p.jpegQuality = c.quality;
+        p.jpegProgressive = c.progressive;
+        p.jpegGrey = c.grey;
+        p.jpegPlain = c.plain;
+        const JpegMarkers m = parseMarkers(written(p));
+        SCOPED_TRACE(testing::Message() << "quality " << c.quality << " progressive "
+                                        << c.progressive << " grey " << c.grey << " plain " << c.plain);
+        EXPECT_EQ(m.frameMarker, c.frame);
+        EXPECT_EQ(m.componentIds, c.components);
+        EXPECT_EQ(m.adobeTransform, c.adobe);
+        ASSERT_EQ(m.lumaTable.size(), 64u);
+        EXPECT_EQ(std::vector<int>(m.lumaTable.begin(), m.lumaTable.begin() + 3),
+                  expectedLuma(c.quality));
+    }
+}
+
+TEST(JpegWriter, ReadsBackCloseToTheSource) {
+    QImage smooth(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            smooth.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    for (const bool plain : {false, true}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("s.jpeg"));
+        imaging::SaveParameters p;
+        p.jpegQuality = 95;
+        p.jpegPlain = plain;
+        ASSERT_EQ(imaging::writeImage(path, smooth, p), QString());
+        const auto loaded = imaging::loadImage(path);
+        ASSERT_TRUE(loaded.ok()) << qPrintable(loaded.error);
+        EXPECT_LE(pictures::largestDifference(loaded.image, smooth), 12) << "plain " << plain;
+    }
+}
+
+TEST(JpegScale, SmallestScaleThatCoversTheFittedSize) {
+    struct Case {
+        QSize size, target;
+        int numerator;
+    };
+    const Case cases[] = {
+        {{6000, 4000}, {1280, 800}, 2}, // fitted 1200 x 800: 1/4 gives 1500 x 1000
+        {{6000, 4000}, {750, 500}, 1},
+        {{6000, 4000}, {760, 510}, 2}, // fitted 760 x 507: 1/8 gives 750 x 500
+        {{800, 600}, {1280, 800}, 8}, // never enlarged
+        {{4000, 6000}, {1280, 800}, 2},
+        {{1000, 1000}, {500, 500}, 4},
+        {{1000, 1000}, {501, 501}, 5},
+        {{1000, 1000}, {}, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(imaging::jpegScaleFor(c.size, c.target), c.numerator)
+            << c.size.width() << "x" << c.size.height() << " into " << c.target.width() << "x"
+            << c.target.height();
+}
+
+TEST(JpegDecoder, TargetSizeDecodesAtReducedScale) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("big.jpg"));
+    ASSERT_EQ(imaging::writeImage(path, pictures::pattern(QImage::Format_RGB32, 800, 600), {}),
+              QString());
+    imaging::DecodeOptions options;
+    options.targetSize = QSize(200, 200);
+    const auto loaded = imaging::loadImage(path, options);
+    ASSERT_TRUE(loaded.ok()) << qPrintable(loaded.error);
+    EXPECT_EQ(loaded.image.size(), QSize(200, 150));
+    EXPECT_EQ(loaded.info.width, 800) << "the parameters describe the file";
+}
+
+// A CMYK JPEG written through libjpeg itself, with or without Adobe's marker.
+QByteArray cmykJpeg(const unsigned char pixel[4], bool adobe) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, JCS_CMYK);
+    info.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    unsigned char row[16 * 4];
+    for (int x = 0; x < 16; ++x)
+        std::memcpy(row + 4 * x, pixel, 4);
+    while (info.next_scanline < 16) {
+        JSAMPROW rows[] = {row};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+TEST(JpegDecoder, CmykPlainAndAdobeInverted) {
+    struct Case {
+        unsigned char stored[4];
+        bool adobe;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {{0, 255, 255, 0}, false, qRgb(255, 0, 0)},      // cyan 0, magenta and yellow full
+        {{255, 0, 0, 255}, true, qRgb(255, 0, 0)},       // the same, stored inverted
+        {{0, 0, 0, 0}, false, qRgb(255, 255, 255)},      // no ink
+        {{255, 255, 255, 0}, true, qRgb(0, 0, 0)},       // full black, stored inverted
+    };
+    for (const Case& c : cases) {
+        const auto decoded = imaging::decodeJpeg(cmykJpeg(c.stored, c.adobe), {});
+        ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+        const QRgb got = decoded.image.pixel(8, 8);
+        EXPECT_NEAR(qRed(got), qRed(c.expected), 3);
+        EXPECT_NEAR(qGreen(got), qGreen(c.expected), 3);
+        EXPECT_NEAR(qBlue(got), qBlue(c.expected), 3);
+    }
+}
+
+TEST(JpegDecoder, GreyStaysGreyAndTruncatedIsRefused) {
+    imaging::SaveParameters p;
+    p.jpegGrey = true;
+    const QByteArray grey = written(p, QImage::Format_Grayscale8);
+    const auto decoded = imaging::decodeJpeg(grey, {});
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded.image.format(), QImage::Format_Grayscale8);
+
+    const auto truncated = imaging::decodeJpeg(QByteArrayView(grey).first(grey.size() / 2), {});
+    EXPECT_FALSE(truncated.ok());
+    EXPECT_FALSE(truncated.error.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// Loading: the extension chooses, the content decides when the extension is wrong; progress,
+// cancellation and errors that name the file. GIF first frames on their logical screen.
+#include "Pictures.h"
+
+#include "imaging/HeaderReader.h"
+#include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <gif_lib.h>
+
+#include <random>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TEST(Loader, ContentDecidesWhenTheExtensionLies) {
+    QTemporaryDir folder;
+    const QImage source = pictures::pattern(QImage::Format_RGB32);
+    const QString png = folder.filePath(QStringLiteral("real.png"));
+    ASSERT_EQ(imaging::writeImage(png, source, {}), QString());
+    for (const char* name : {"named.jpg", "named.tga", "named.pcx", "no_extension", "named.txt"}) {
+        const QString path = pictures::writeFile(folder.path(), QString::fromLatin1(name), fileBytes(png));
+        const imaging::LoadResult loaded = imaging::loadImage(path);
+        ASSERT_TRUE(loaded.ok()) << name << ": " << qPrintable(loaded.error);
+        EXPECT_TRUE(pictures::samePixels(loaded.image, source)) << name;
+        EXPECT_EQ(loaded.info.type, imaging::FileType::Png) << name;
+    }
+}
+
+TEST(Loader, ErrorsNameTheFileAndWhatFailed) {
+    QTemporaryDir folder;
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"text.jpg", "this is not a picture at all", "cannot decode as JPEG"},
+        {"empty.png", "", "cannot decode as PNG"},
+        {"notes.txt", "plain text", "not a picture this program can read"},
+        {"cut.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x10\0\0\0\x10\x08\x02", 26),
+         "cannot decode as PNG"},
+    };
+    for (const Case& c : cases) {
+        const QString path = pictures::writeFile(folder.path(), QString::fromLatin1(c.name), c.content);
+        const imaging::LoadResult loaded = imaging::loadImage(path);
+        EXPECT_FALSE(loaded.ok()) << c.name;
+        EXPECT_TRUE(loaded.error.contains(QDir::toNativeSeparators(path))) << qPrintable(loaded.error);
+        EXPECT_TRUE(loaded.error.contains(QLatin1String(c.says))) << qPrintable(loaded.error);
+    }
+    const imaging::LoadResult missing = imaging::loadImage(folder.filePath(QStringLiteral("none.png")));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error.contains(QLatin1String("none.png")));
+}
+
+// Progress climbs to 100 for every decoder; returning false stops the load.
+TEST(Loader, ProgressAndCancellation) {
+    QTemporaryDir folder;
+    const QImage source = pictures::pattern(QImage::Format_RGB32, 300, 200);
+    imaging::SaveParameters interlaced;
+    interlaced.pngInterlace = true;
+    for (const char* name : {"p.jpg", "p.png", "p.tif", "p.pcx", "p.tga", "p.bmp"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(imaging::writeImage(path, source, interlaced), QString());
+        std::vector<int> seen;
+        imaging::DecodeOptions options;
+        options.progress = [&seen](int percent) {
+            seen.push_back(percent);
+            return true;
+        };
+        ASSERT_TRUE(imaging::loadImage(path, options).ok()) << name;
+        ASSERT_FALSE(seen.empty()) << name;
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << name;
+        EXPECT_EQ(seen.back(), 100) << name;
+        EXPECT_GE(seen.front(), 0) << name;
+
+        options.progress = [](int) { return false; };
+        const imaging::LoadResult stopped = imaging::loadImage(path, options);
+        EXPECT_FALSE(stopped.ok()) << name;
+        EXPECT_TRUE(stopped.cancelled) << name;
+    }
+}
+
+// --- GIF, written through giflib ----------------------------------------------------------
+struct GifFrame {
+    int left, top, width, height;
+    bool interlace;
+    int transparent; // -1: none
+    std::vector<GifPixelType> pixels;
+};
+
+extern "C" int appendToArray(GifFileType* gif, const GifByteType* data, int length) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+QByteArray gifFile(int screenWidth, int screenHeight, const GifFrame& frame, int colours = 4) {
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, appendToArray, &error);
+    GifColorType palette[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(colours, palette);
+    EGifSetGifVersion(gif, true);
+    EGifPutScreenDesc(gif, screenWidth, screenHeight, 2, 0, map);
+    if (frame.transparent >= 0) {
+        GraphicsControlBlock control{};
+        control.TransparentColor = frame.transparent;
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
+    }
+    EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlace, nullptr);
+    // Interlaced frames are written in their pass order.
+    std::vector<int> order;
+    if (frame.interlace) {
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = start; y < frame.height; y += step)
+                order.push_back(y);
+    } else {
+        for (int y = 0; y < frame.height; ++y)
+            order.push_back(y);
+    }
+    for (const int y : order)
+        EGifPutLine(gif, const_cast<GifPixelType*>(frame.pixels.data() + y * frame.width), frame.width);
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return out;
+}
+
+TEST(GifDecoder, FirstFrameOnItsLogicalScreen) {
+    struct Case {
+        const char* name;
+        GifFrame frame;
+        QImage expected;
+    };
+    constexpr QRgb R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, T = 0;
+    auto picture = [](int w, int h, std::initializer_list<QRgb> pixels) {
+        QImage image(w, h, QImage::Format_ARGB32);
+        int i = 0;
+        for (const QRgb p : pixels) {
+            image.setPixel(i % w, i / w, p);
+            ++i;
+        }
+        return image;
+    };
+    const Case cases[] = {
+        {"whole_screen", {0, 0, 3, 2, false, -1, {0, 1, 2, 3, 2, 1}}, picture(3, 2, {R, G, B, W, B, G})},
+        {"transparent_index", {0, 0, 3, 2, false, 1, {0, 1, 2, 1, 1, 3}}, picture(3, 2, {R, T, B, T, T, W})},
+        {"offset_frame", {1, 1, 2, 1, false, -1, {2, 3}}, picture(3, 2, {T, T, T, T, B, W})},
+        {"interlaced", {0, 0, 1, 5, true, -1, {0, 1, 2, 3, 0}}, picture(1, 5, {R, G, B, W, R})},
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = gifFile(c.expected.width(), c.expected.height(), c.frame);
+        QTemporaryDir folder;
+        const QString path = pictures::writeFile(folder.path(), QStringLiteral("f.gif"), file);
+        const imaging::LoadResult loaded = imaging::loadImage(path);
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << qPrintable(loaded.error);
+        EXPECT_TRUE(pictures::samePixels(loaded.image, c.expected))
+            << c.name << ": " << qPrintable(pictures::describe(loaded.image));
+        const imaging::ImageInfo info = imaging::readFileInfo(path);
+        EXPECT_EQ(info.type, imaging::FileType::Gif);
+        EXPECT_EQ(QSize(info.width, info.height), loaded.image.size()) << c.name;
+    }
+}
+
+TEST(GifDecoder, IndexBeyondTheColourTableIsRefused) {
+    // A two-colour table, and a pixel of index 3.
+    const QByteArray file = gifFile(2, 1, {0, 0, 2, 1, false, -1, {0, 3}}, 2);
+    const imaging::Decoded decoded = imaging::decodeAs(imaging::FileType::Gif, file, {});
+    EXPECT_FALSE(decoded.ok());
+    EXPECT_TRUE(decoded.error.contains(QLatin1String("colour"))) << qPrintable(decoded.error);
+}
+
+// The header reader gives Unknown, never an exception or a crash, for any bytes: random data,
+// and every prefix of real files.
+TEST(HeaderReader, NeverFailsOnDamagedData) {
+    std::mt19937 random(12345);
+    for (int n = 0; n < 2000; ++n) {
+        QByteArray bytes(static_cast<qsizetype>(random() % 300), '\0');
+        for (auto& b : bytes)
+            b = static_cast<char>(random());
+        (void)imaging::readInfo(bytes);
+    }
+    QTemporaryDir folder;
+    const QImage source = pictures::pattern(QImage::Format_RGB32, 20, 10);
+    for (const char* name : {"h.jpg", "h.png", "h.tif", "h.pcx", "h.tga", "h.bmp", "h.ppm"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(imaging::writeImage(path, source, {}), QString());
+        const QByteArray whole = fileBytes(path);
+        for (qsizetype cut = 0; cut < std::min<qsizetype>(whole.size(), 200); ++cut)
+            (void)imaging::readInfo(QByteArrayView(whole).first(cut));
+        const imaging::ImageInfo info = imaging::readInfo(whole);
+        EXPECT_EQ(QSize(info.width, info.height), source.size()) << name;
+    }
+    EXPECT_EQ(imaging::readFileInfo(folder.filePath(QStringLiteral("missing.png"))).type,
+              imaging::FileType::Unknown);
+    EXPECT_EQ(imaging::readFileInfo(folder.path()).type, imaging::FileType::Unknown);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+
+// Small pictures made by the tests, and helpers to build files byte by byte.
+namespace pictures {
+
+// A deterministic pattern that exercises every channel, in the given QImage format
+// (Format_Mono gives black and white with index 0 black; Indexed8 a 37-colour palette;
+// ARGB32 varied transparency; Grayscale8 a ramp).
+QImage pattern(QImage::Format format, int width = 37, int height = 23);
+
+// True when both pictures have the same size and the same colour at every pixel (compared as
+// premultiplied ARGB, so that fully transparent pixels compare equal whatever their colour).
+bool samePixels(const QImage& a, const QImage& b);
+
+// The largest difference of one channel between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b);
+
+// The pixels of a small picture as hexadecimal ARGB, rows separated by " / ".
+QString describe(const QImage& image);
+
+// Little-endian byte building.
+class Bytes {
+public:
+    Bytes& u8(int value);
+    Bytes& u16(int value);
+    Bytes& u32(std::uint32_t value);
+    Bytes& raw(const QByteArray& bytes);
+    Bytes& bytes(std::initializer_list<int> values);
+    Bytes& repeat(int value, int count);
+    const QByteArray& data() const { return data_; }
+    operator QByteArray() const { return data_; }
+
+private:
+    QByteArray data_;
+};
+
+// Writes a file in a folder that the test owns; returns its path.
+QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
+} // namespace pictures
