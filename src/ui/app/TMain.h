@@ -100,8 +100,13 @@ public:
     void ActuAffichClick();
     void ExploFicsClick();
     void VisuAutoClick();
-    // Shows the focused entry of the list.
+    // Shows the focused entry of the list (TMainAffichage.cpp).
     void Fichiers1Click();
+    void InfosImage();
+    bool Modifiable() const { return modifiable_; }
+    bool LectureSeule() const { return lectureSeule_; }
+    const QString& CommandeEdition() const { return commandeEdition_; }
+    const QString& cheminAffiche() const { return cheminAffiche_; }
     // Zoom, move and crop (TMainZoom.cpp).
     bool VueZoomee() const { return vueZoomee_; }
     void PasDeZoom(int sens); // +1 zoom in, -1 zoom out, by the step of IncrmentZoom
@@ -191,6 +196,12 @@ private:
     void ReducImage_MouseMove();
     void reducimageSelectionChange(const QRect& rectangle);
     void appliqueModeSouris();
+    // Loads the shown file into the view, at the size the fitted view needs unless `complet`;
+    // returns an empty text, or what failed.
+    QString chargeImage(const QString& chemin, bool complet);
+    // Loads the full picture when the zoom needs more pixels than the fitted load gave.
+    void chargeDetail();
+    void metEdition(const QString& chemin);
     // Back to the fitted view (or 100 % when `ajuste` is false), zoom mode unless cropping.
     void retourAjuste(bool ajuste);
 
@@ -218,6 +229,8 @@ private:
     bool vueZoomee_ = false;
     bool modifiable_ = true;   // the shown picture's format may be edited
     bool lectureSeule_ = false; // the shown file cannot be written
+    QString commandeEdition_;   // command line of the Edit command for the shown file
+    QString cheminAffiche_;     // full path of the shown file
     QString boutonZoom_;       // the zoom button held down
     QPoint pointPresse_;
     QTimer* timer1_ = nullptr;

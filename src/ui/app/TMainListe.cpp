@@ -218,17 +218,6 @@ void TMain::ActuListe() {
     Fichiers1Click();
 }
 
-void TMain::Fichiers1Click() {
-    const int index = fichiers_->currentRow();
-    if (occupe() || index < 0 || index == dernierIndex_ || !fichiers_->item(index)->isSelected())
-        return;
-    dernierIndex_ = index;
-    const QString chemin = RepCourant() + fichiers_->item(index)->text();
-    nomImage_->setText(chemin);
-    fichiers_->setToolTip(chemin);
-    ActiveCommandes(true);
-}
-
 void TMain::ActiveCommandes(bool actives) {
     commandesActives_ = actives;
     fichier_->setEnabled(actives);

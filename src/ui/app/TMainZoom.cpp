@@ -79,6 +79,8 @@ void TMain::FiltreZoom() {
                                             : PictureView::Filter::Smooth);
     if (!crop_->isChecked())
         curZoomD_->setEnabled(vueZoomee_);
+    if (reducimage_->needsDetail())
+        chargeDetail();
 }
 
 void TMain::PasDeZoom(int sens) {

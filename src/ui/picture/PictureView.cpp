@@ -18,12 +18,24 @@ PictureView::PictureView(QWidget* parent) : QAbstractScrollArea(parent) {
     setMouseMode(MouseMode::ZoomRectangle);
 }
 
-void PictureView::setPicture(const QImage& picture) {
+void PictureView::setPicture(const QImage& picture, QSize fullSize) {
     picture_ = picture;
+    taille_ = fullSize.isValid() && !picture.isNull() ? fullSize : picture.size();
     scaled_ = QImage();
     scaledFor_ = QSize();
     updateScrollBars();
     viewport()->update();
+}
+
+void PictureView::replaceWithDetail(const QImage& picture) {
+    picture_ = picture;
+    scaled_ = QImage();
+    viewport()->update();
+}
+
+bool PictureView::needsDetail() const {
+    return !picture_.isNull() && picture_.width() < taille_.width() &&
+           zoom() / 100.0 * taille_.width() > picture_.width();
 }
 
 void PictureView::clear() { setPicture(QImage()); }
@@ -46,8 +58,8 @@ double PictureView::zoom() const {
     if (!fit_ || picture_.isNull())
         return zoom_;
     const QSize vue = viewport()->size();
-    const double echelle = std::min({1.0, double(vue.width()) / picture_.width(),
-                                     double(vue.height()) / picture_.height()});
+    const double echelle = std::min({1.0, double(vue.width()) / taille_.width(),
+                                     double(vue.height()) / taille_.height()});
     return echelle * 100.0;
 }
 
@@ -99,7 +111,7 @@ QCursor PictureView::cursorFor(MouseMode mode) {
 QSizeF PictureView::shownSize() const {
     if (picture_.isNull())
         return {};
-    return QSizeF(picture_.size()) * (zoom() / 100.0);
+    return QSizeF(taille_) * (zoom() / 100.0);
 }
 
 QRect PictureView::shownRect() const {
@@ -168,7 +180,8 @@ void PictureView::paintEvent(QPaintEvent* e) {
     const QRect visible = affiche.intersected(e->rect());
     if (visible.isEmpty())
         return;
-    const double echelle = zoom() / 100.0;
+    // Viewport pixels to decoded-picture pixels (the decoded picture may be smaller).
+    const double echelle = zoom() / 100.0 * taille_.width() / picture_.width();
     const QRectF source((visible.x() - affiche.x()) / echelle, (visible.y() - affiche.y()) / echelle,
                         visible.width() / echelle, visible.height() / echelle);
     p.setRenderHint(QPainter::SmoothPixmapTransform, filter_ == Filter::Smooth);
@@ -225,7 +238,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent* e) {
         const QRect vue = QRect(pressAt_, p).normalized();
         if (vue.width() >= 2 && vue.height() >= 2) {
             const QRectF image(toPicture(vue.topLeft()), toPicture(vue.bottomRight()));
-            const QRect dansImage = image.toAlignedRect().intersected(picture_.rect());
+            const QRect dansImage = image.toAlignedRect().intersected(QRect(QPoint(), taille_));
             if (!dansImage.isEmpty())
                 emit rectangleDrawn(dansImage);
         }

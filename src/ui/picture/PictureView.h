@@ -24,8 +24,15 @@ public:
 
     explicit PictureView(QWidget* parent = nullptr);
 
-    void setPicture(const QImage& picture);
+    // Shows a picture. `fullSize` is the size of the picture it stands for when it was decoded
+    // smaller (a fitted JPEG); zoom and coordinates always refer to that full size.
+    void setPicture(const QImage& picture, QSize fullSize = {});
+    // Replaces the picture by a more detailed one of the same full size, keeping zoom and place.
+    void replaceWithDetail(const QImage& picture);
     const QImage& picture() const { return picture_; }
+    QSize fullSize() const { return taille_; }
+    // True when the zoom shows more pixels than the decoded picture has.
+    bool needsDetail() const;
     void clear(); // blank: nothing but the background
     bool isEmpty() const { return picture_.isNull(); }
 
@@ -78,6 +85,7 @@ private:
     const QImage& scaledCopy() const;
 
     QImage picture_;
+    QSize taille_; // the full size that zoom and coordinates refer to
     QColor background_{0x80, 0x80, 0x80};
     bool fit_ = true;
     double zoom_ = 100.0;

@@ -1,0 +1,144 @@
+// Showing the focused file: the information panel, the load into the view, whether the picture
+// may be edited, the Edit command line and the history.
+#include "TMain.h"
+#include "core/picture/CommandeEdition.h"
+#include "core/picture/InfosImage.h"
+#include "imaging/HeaderReader.h"
+#include "imaging/ImageLoader.h"
+#include "ui/picture/PictureView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QToolButton>
+
+namespace {
+
+// Formats whose pictures are shown but never edited.
+bool modifiableSelonType(imaging::FileType type) {
+    using T = imaging::FileType;
+    return type != T::Gif && type != T::Ico && type != T::Cur && type != T::Wmf && type != T::Emf;
+}
+
+constexpr const char* BoutonsEdition[] = {"Ajustements", "Effets", "redim", "redim169", "redim43",
+                                          "Crop"};
+
+} // namespace
+
+void TMain::Fichiers1Click() {
+    imageEnMView1_->clear();
+    const int index = fichiers_->currentRow();
+    if (occupe() || index < 0 || index == dernierIndex_)
+        return;
+    const QString chemin = RepCourant() + fichiers_->item(index)->text();
+    if (!QFileInfo(chemin).isFile()) {
+        ActuListe();
+        return;
+    }
+    AjusteVue();
+    for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic"})
+        findChild<QLabel*>(QString::fromLatin1(champ))->clear();
+    const QString extension = QFileInfo(chemin).suffix().toUpper();
+    findChild<QAction*>(QStringLiteral("jpegjpg1"))->setEnabled(extension.contains(u"JPEG"));
+    findChild<QAction*>(QStringLiteral("VoiranimationGIF"))->setEnabled(extension.contains(u"GIF"));
+    nbModifs_ = 0;
+    ActiveCommandes(true);
+    cheminAffiche_ = chemin;
+    nomImage_->setText(chemin);
+    fichiers_->setToolTip(chemin);
+    InfosImage();
+
+    imageEnMView1_->clear();
+    reducimage_->clear();
+    if (visuAuto_->isChecked()) {
+        const QString echec = chargeImage(chemin, parametres_.adaptImg != 0);
+        if (!echec.isEmpty()) {
+            // The label says it in the user's words; the reason names the file and the fault.
+            BoiteMessage(QStringLiteral("M") + Libelle(83) + u'\r' + echec, -1, 2);
+            FocusListe();
+        }
+    }
+
+    modifiable_ = modifiableSelonType(imaging::readFileInfo(chemin).type);
+    for (const char* nom : BoutonsEdition)
+        findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(modifiable_);
+    if (!modifiable_ && crop_->isChecked()) {
+        crop_->setChecked(false);
+        CropClick(false);
+    }
+    metEdition(chemin);
+    ajouteHistorique(chemin);
+    dernierIndex_ = index;
+    FocusListe();
+}
+
+QString TMain::chargeImage(const QString& chemin, bool complet) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    imaging::DecodeOptions options;
+    if (!complet)
+        options.targetSize = reducimage_->viewport()->size();
+    // The bar moves with the decoder and, being non-zero, tells every command to wait.
+    options.progress = [this](int pourcent) {
+        gauge2_->setValue(std::max(1, pourcent));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+    gauge2_->setValue(1);
+    const imaging::LoadResult resultat = imaging::loadImage(chemin, options);
+    if (resultat.ok()) {
+        reducimage_->setPicture(resultat.image, QSize(resultat.info.width, resultat.info.height));
+        reducimage_->show();
+        reducimage_->raise();
+    }
+    gauge2_->setValue(0);
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    return resultat.ok() ? QString() : resultat.error;
+}
+
+void TMain::chargeDetail() {
+    if (cheminAffiche_.isEmpty() || occupe())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    gauge2_->setValue(1);
+    imaging::DecodeOptions options;
+    options.progress = [this](int pourcent) {
+        gauge2_->setValue(std::max(1, pourcent));
+        return true;
+    };
+    const imaging::LoadResult resultat = imaging::loadImage(cheminAffiche_, options);
+    if (resultat.ok() && resultat.image.size() == reducimage_->fullSize())
+        reducimage_->replaceWithDetail(resultat.image);
+    gauge2_->setValue(0);
+    QApplication::restoreOverrideCursor();
+}
+
+void TMain::InfosImage() {
+    const QFileInfo fichier(cheminAffiche_);
+    const imaging::ImageInfo info = imaging::readFileInfo(cheminAffiche_);
+    findChild<QLabel*>(QStringLiteral("DimensionsImage"))
+        ->setText(texteDimensions(info.width, info.height, info.bitsPerSample,
+                                  info.samplesPerPixel));
+    findChild<QLabel*>(QStringLiteral("TailleImage"))
+        ->setText(texteTaille(fichier.size(), Libelle(385), Libelle(386)));
+    findChild<QLabel*>(QStringLiteral("DateFic"))
+        ->setText(texteDate(fichier.lastModified(), Libelle(78), Libelle(79)));
+    lectureSeule_ = !fichier.isWritable();
+    findChild<QLabel*>(QStringLiteral("Attributs"))
+        ->setText(texteAttributs(lectureSeule_, Libelle(80)));
+}
+
+void TMain::metEdition(const QString& chemin) {
+    const auto edition =
+        commandeEdition(chemin, parametres_.forceEditeur, parametres_.editeurPrefere,
+                        env_.dossierDonnees + Libelle(84), Libelle(85));
+    if (edition.associe)
+        editeurCourant_ = edition.programmeAssocie;
+    commandeEdition_ = edition.commande;
+    for (const char* nom : {"PMExecuter", "ExecuterFic"})
+        findChild<QAction*>(QString::fromLatin1(nom))->setEnabled(!commandeEdition_.isEmpty());
+}

@@ -1,0 +1,140 @@
+#include "imaging/ImageWriter.h"
+#include "support/LumeoDeTest.h"
+#include "ui/picture/PictureView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QImage degrade(int largeur, int hauteur) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / largeur, y * 255 / hauteur, 90));
+    return image;
+}
+
+// The smallest GIF: one white pixel.
+const QByteArray UnPixelGif = QByteArray::fromHex(
+    "4749463839610100010080000000ffffff0000002c00000000010001000002024401003b");
+
+// A started program over a folder of pictures written by the engine.
+struct Affichage {
+    LumeoDeTest t;
+    TMain* m = nullptr;
+    QString dossier;
+
+    Affichage() {
+        t.copieLangueFrancaise();
+        dossier = t.racine.path() + "/photos";
+        QDir().mkpath(dossier);
+        QVERIFY(imaging::writeImage(dossier + "/a.png", degrade(300, 200), {}).isEmpty());
+        QVERIFY(imaging::writeImage(dossier + "/grande.jpg", degrade(2400, 1800), {}).isEmpty());
+        QVERIFY(ecrisFichier(dossier + "/c.gif", UnPixelGif));
+        QVERIFY(ecrisFichier(dossier + "/d.jpg", "pas une image"));
+        t.reglagesInitiaux = {{"DernierRep", dossier}};
+        m = t.demarre();
+    }
+    void montre(const QString& nom) {
+        auto* liste = t.controle<QListWidget>("Fichiers");
+        liste->setCurrentRow(liste->row(liste->findItems(nom, Qt::MatchExactly).first()));
+    }
+    PictureView* vue() { return t.controle<PictureView>("reducimage"); }
+    QString champ(const char* nom) { return t.controle<QLabel>(nom)->text(); }
+    bool actif(const char* bouton) { return t.controle<QToolButton>(bouton)->isEnabled(); }
+};
+
+} // namespace
+
+class AffichageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QDir::setCurrent(QDir::tempPath()); }
+
+    void montreLImageEtSesInformations() {
+        Affichage a;
+        a.montre("a.png");
+        QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
+        QVERIFY(!a.vue()->isEmpty());
+        QCOMPARE(a.champ("DimensionsImage"), QStringLiteral("300 x 200 x 16Mc"));
+        QVERIFY(a.champ("TailleImage").endsWith(a.m->Libelle(385)) ||
+                a.champ("TailleImage").endsWith(a.m->Libelle(386)));
+        QVERIFY(!a.champ("DateFic").isEmpty());
+        QCOMPARE(a.t.controle<QLabel>("NomImage")->text(), a.dossier + "/a.png");
+        QCOMPARE(a.m->CommandeEdition(), a.dossier + "/a.png");
+        QVERIFY(a.t.controle<QAction>("ExecuterFic")->isEnabled());
+        QVERIFY(a.actif("Ajustements") && a.actif("Crop"));
+        auto* histo = a.t.controle<QMenu>("MenuHisto");
+        QCOMPARE(histo->actions().first()->data().toString(), a.dossier + "/a.png");
+        QCOMPARE(a.m->DernierIndex(), 0);
+        // The same entry again shows nothing new; after a refresh it is shown again.
+        a.vue()->clear();
+        a.m->Fichiers1Click();
+        QVERIFY(a.vue()->isEmpty());
+        a.m->ActuListe();
+        QVERIFY(!a.vue()->isEmpty());
+    }
+
+    void gifNonModifiable() {
+        Affichage a;
+        a.montre("a.png");
+        a.t.controle<QToolButton>("Crop")->click();
+        QVERIFY(a.t.controle<QToolButton>("Crop")->isChecked());
+        a.montre("c.gif");
+        for (const char* b : {"Ajustements", "Effets", "redim", "redim169", "redim43", "Crop"})
+            QVERIFY2(!a.actif(b), b);
+        QVERIFY(!a.t.controle<QToolButton>("Crop")->isChecked());
+        QVERIFY(!a.m->Modifiable());
+        QVERIFY(a.t.controle<QAction>("VoiranimationGIF")->isEnabled());
+    }
+
+    void imageIllisibleSignaleeSansBloquer() {
+        Affichage a;
+        a.montre("d.jpg");
+        QCOMPARE(a.t.invite.posees.size(), 1);
+        QVERIFY(a.t.invite.posees[0].texte.startsWith(a.m->Libelle(83) + "\r"));
+        QVERIFY(a.t.invite.posees[0].texte.contains("d.jpg"));
+        QCOMPARE(a.t.invite.posees[0].genre, GenreMessage::Erreur);
+        QVERIFY(a.m->isEnabled());
+        QVERIFY(a.vue()->isEmpty());
+        QVERIFY(!a.champ("TailleImage").isEmpty());
+        QVERIFY(!a.champ("DateFic").isEmpty());
+    }
+
+    void grandJpegChargeReduitPuisEnDetail() {
+        Affichage a;
+        a.montre("grande.jpg");
+        QCOMPARE(a.vue()->fullSize(), QSize(2400, 1800));
+        QVERIFY(a.vue()->picture().width() < 2400); // decoded at a reduced scale for the fit
+        a.m->TailleOrigineClick();
+        QCOMPARE(a.vue()->picture().size(), QSize(2400, 1800));
+        QCOMPARE(a.vue()->zoom(), 100.0);
+    }
+
+    void sansAffichageAutomatique() {
+        Affichage a;
+        a.t.controle<QAction>("VisuAuto")->trigger();
+        a.montre("a.png");
+        QVERIFY(a.vue()->isEmpty());
+        QCOMPARE(a.champ("DimensionsImage"), QStringLiteral("300 x 200 x 16Mc"));
+        QCOMPARE(a.t.controle<QMenu>("MenuHisto")->actions().size(), 2);
+    }
+
+    void fichierDisparuRelitLaListe() {
+        Affichage a;
+        QVERIFY(QFile::remove(a.dossier + "/c.gif"));
+        auto* liste = a.t.controle<QListWidget>("Fichiers");
+        liste->setCurrentRow(1); // still listed as c.gif
+        QCOMPARE(liste->count(), 3);
+        QVERIFY(liste->findItems("c.gif", Qt::MatchExactly).isEmpty());
+    }
+};
+
+QTEST_MAIN(AffichageTest)
+#include "AffichageTest.moc"
