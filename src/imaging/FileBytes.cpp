@@ -17,7 +17,7 @@ FileBytes::FileBytes(const QString& path) : file_(path) {
         ok_ = true;
         return;
     }
-    // Not mappable (a pipe, a special file system): read it, refusing absurd sizes.
+    // Not mappable (a pipe, a special file system): read it whole.
     copy_ = file_.readAll();
     if (file_.error() != QFileDevice::NoError) {
         error_ = file_.errorString();

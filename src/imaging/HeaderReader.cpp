@@ -192,11 +192,13 @@ ImageInfo bmpInfo(ByteReader r) {
     }
 }
 
-ImageInfo pcxInfo(QByteArrayView data) {
-    const auto header = PcxHeader::parse(data);
+// PCX and TGA share their header parsers with their decoders, so both always agree.
+template <typename Header>
+ImageInfo infoFromHeader(QByteArrayView data, FileType type) {
+    const auto header = Header::parse(data);
     if (!header)
         return {};
-    return make(FileType::Pcx, header->width, header->height, header->bitsPerSample(),
+    return make(type, header->width, header->height, header->bitsPerSample(),
                 header->samplesPerPixel());
 }
 
@@ -258,13 +260,6 @@ ImageInfo metafileInfo(QByteArrayView data, FileType type) {
     return make(type, size->width(), size->height(), 8, 4);
 }
 
-ImageInfo tgaInfo(QByteArrayView data) {
-    const auto header = TgaHeader::parse(data);
-    if (!header)
-        return {};
-    return make(FileType::Tga, header->width, header->height, header->bitsPerSample(),
-                header->samplesPerPixel());
-}
 
 } // namespace
 
@@ -284,7 +279,7 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
     if (r.size() >= 2 && r.at(0) == 'P' && r.at(1) >= '1' && r.at(1) <= '6')
         return pnmInfo(r);
     if (r.at(0) == 0x0A)
-        return pcxInfo(data);
+        return infoFromHeader<PcxHeader>(data, FileType::Pcx);
     // An icon directory starts as a TGA header may: only a valid directory decides.
     if (r.startsWith(0, std::string_view("\0\0\1\0", 4)))
         if (const ImageInfo icon = iconInfo(data, FileType::Ico); icon.type != FileType::Unknown)
@@ -296,7 +291,7 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
         return metafileInfo(data, FileType::Wmf);
     if (isEmf(data))
         return metafileInfo(data, FileType::Emf);
-    return tgaInfo(data);
+    return infoFromHeader<TgaHeader>(data, FileType::Tga);
 }
 
 ImageInfo readFileInfo(const QString& path) noexcept {

@@ -1,6 +1,7 @@
 #include "JpegCodec.h"
 
 #include "../Limits.h"
+#include "../PictureMemory.h"
 #include "Guarded.h"
 
 #include <csetjmp>
@@ -184,8 +185,8 @@ Decoded decodeJpeg(QByteArrayView data, const DecodeOptions& options) {
     if (!guarded(d.error.jump, [&info = d.info] { jpeg_start_decompress(&info); }))
         return Decoded::failure(d.failure("cannot start decoding"));
 
-    QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                 format);
+    QImage image = newPicture(static_cast<int>(d.info.output_width),
+                              static_cast<int>(d.info.output_height), format);
     if (image.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
     ProgressSteps progress(options.progress);

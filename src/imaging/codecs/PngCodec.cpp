@@ -1,6 +1,7 @@
 #include "PngCodec.h"
 
 #include "../Limits.h"
+#include "../PictureMemory.h"
 #include "Guarded.h"
 #include "PictureKind.h"
 
@@ -139,7 +140,7 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options) {
             rowBytes = png_get_rowbytes(r.png, r.info);
         }))
         return Decoded::failure(QStringLiteral("cannot decode the PNG: ") + r.failure());
-    QImage image(static_cast<int>(h.width), static_cast<int>(h.height),
+    QImage image = newPicture(static_cast<int>(h.width), static_cast<int>(h.height),
                  grey    ? QImage::Format_Grayscale8
                  : alpha ? QImage::Format_ARGB32
                          : QImage::Format_RGB32);

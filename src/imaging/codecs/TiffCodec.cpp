@@ -1,6 +1,7 @@
 #include "TiffCodec.h"
 
 #include "../Limits.h"
+#include "../PictureMemory.h"
 #include "PictureKind.h"
 
 #include <tiffio.h>
@@ -165,7 +166,7 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     reader.started = true;
     reader.image.req_orientation = ORIENTATION_TOPLEFT;
     const bool alpha = reader.image.alpha != 0;
-    QImage image(static_cast<int>(width), static_cast<int>(height),
+    QImage image = newPicture(static_cast<int>(width), static_cast<int>(height),
                  alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
