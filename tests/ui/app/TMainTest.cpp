@@ -1,5 +1,6 @@
 #include "core/browse/TitreListe.h"
 #include "core/shell/Gamelle.h"
+#include "imaging/ImageWriter.h"
 #include "support/LumeoDeTest.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/TLangue.h"
@@ -160,9 +161,11 @@ private slots:
         LumeoDeTest t;
         t.copieLangueFrancaise();
         const QString photos = t.racine.path() + "/photos";
-        QVERIFY(ecrisFichier(photos + "/autre.jpg", "x"));
-        QVERIFY(ecrisFichier(photos + "/mon image.jpg", "x"));
-        QVERIFY(ecrisFichier(photos + "/zèbre.png", "x"));
+        QDir().mkpath(photos);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        for (const char* nom : {"/autre.jpg", "/mon image.jpg", "/zèbre.png"})
+            QVERIFY(imaging::writeImage(photos + QString::fromUtf8(nom), image, {}).isEmpty());
         TMain* m = t.demarre({photos + "/mon", "image.jpg"});
         QVERIFY(t.invite.posees.isEmpty());
         QCOMPARE(QDir::currentPath(), photos);
