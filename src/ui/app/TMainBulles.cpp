@@ -11,8 +11,8 @@ namespace {
 
 struct Bulle {
     const char* controle;
-    int libelle; // 0: the text is given below or computed
-    const char* texte = "";
+    int libelle;           // 0: the text is given below or computed
+    const char* texte = ""; // with a label: what follows it
 };
 
 constexpr Bulle Bulles[] = {
@@ -24,7 +24,8 @@ constexpr Bulle Bulles[] = {
     {"btSanner", 11}, {"ZoomIn", 359}, {"ZoomOut", 360}, {"CurZoom_d", 361}, {"btCentre", 362},
     {"BtDestin", 363}, {"Ajustements", 417}, {"Effets", 418}, {"SauverImage", 419},
     {"TailleOrigine", 424}, {"Crop", 428}, {"SauveSous", 431}, {"CurZoom", 429},
-    {"selfics", 433}, {"miniatur", 437},
+    {"selfics", 433}, {"miniatur", 437}, {"redim", 427}, {"redim169", 427, " (16:9)"},
+    {"redim43", 427, " (4:3)"},
     {"SpeedButton1", 0, "Gestion des liens d'accès direct"},
     {"SpeedButton4", 0, "Créer un accès direct pour cette image (ou ce répertoire) "},
     {"BtAide", 0}, {"BtQuitter", 0}, {"Dossiers", 0}, {"Fichiers", 0},
@@ -69,7 +70,7 @@ QString TMain::texteBulle(const QObject* controle) const {
     if (!b)
         return {};
     if (b->libelle > 0)
-        return Libelle(b->libelle);
+        return Libelle(b->libelle) + QString::fromUtf8(b->texte);
     if (*b->texte)
         return QString::fromUtf8(b->texte);
     if (auto* bouton = qobject_cast<const QAbstractButton*>(controle))

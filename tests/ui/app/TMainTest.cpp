@@ -289,6 +289,7 @@ private slots:
             return ms->text();
         };
         QCOMPARE(survole("CopieFic"), m->Libelle(127));
+        QCOMPARE(survole("redim169"), m->Libelle(427) + " (16:9)");
         QCOMPARE(survole("CurZoom"), m->Libelle(429));
         QCOMPARE(survole("SpeedButton1"), QString::fromUtf8("Gestion des liens d'accès direct"));
         QCOMPARE(survole("BtQuitter"), QStringLiteral("EXIT"));
