@@ -395,7 +395,11 @@ QImage resample(const QImage& image, QSize size, ResampleFilter filter,
         thread.join();
     if (failed)
         return {};
-    return grey ? destination.convertToFormat(QImage::Format_Grayscale8) : destination;
+    if (grey)
+        return destination.convertToFormat(QImage::Format_Grayscale8);
+    if (image.format() == QImage::Format_ARGB32)
+        return destination.convertToFormat(QImage::Format_ARGB32); // as it came
+    return destination;
 }
 
 } // namespace imaging

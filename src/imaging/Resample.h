@@ -66,8 +66,8 @@ struct ResampleOptions {
 // `image` resampled to `size` with `filter`. Separable: one pass along each axis with weights
 // computed once, 8 bits per channel with a 14-bit intermediate. A picture with an alpha channel
 // is filtered premultiplied, so that the colour of transparent pixels does not bleed into
-// their neighbours. Grey pictures stay grey; paletted and 1-bit pictures come back as 32-bit
-// RGB. A null picture comes back when the size is empty or beyond the engine's limits, or when
+// their neighbours. Grey and straight ARGB32 pictures keep their format, other pictures with
+// alpha come back premultiplied, paletted and 1-bit pictures as 32-bit RGB. A null picture comes back when the size is empty or beyond the engine's limits, or when
 // memory runs out.
 QImage resample(const QImage& image, QSize size, ResampleFilter filter,
                 const ResampleOptions& options = {});
