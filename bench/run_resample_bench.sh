@@ -44,7 +44,7 @@ echo "== miniatures 160 pixels wide of 60 photographs of 6 megapixels (JPEG out)
 hyperfine -w 1 -r "$runs" --prepare "rm -f out/*" \
     "$bin/lumeo-cli miniatures --width 160 --filter lanczos3 --format jpg --dest out photos/*.jpg" \
     "$bin/lumeo-cli miniatures --width 160 --format jpg --dest out photos/*.jpg" \
-    "vipsthumbnail --size 160x -o out/%s.jpg photos/*.jpg" \
+    "vipsthumbnail --size 160x -o $data/out/%s.jpg photos/*.jpg" \
     "mogrify -path out -format jpg -thumbnail 160x photos/*.jpg"
 
 echo "== the resampling alone, inside the process (24 megapixels to half size, Lanczos 3)"

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <thread>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace imaging {
 namespace {
@@ -211,6 +216,9 @@ struct Pass {
 
     // One row along x: `in` is a source row of 4 channels a pixel.
     static void horizontal(const In* in, Out* out, const AxisWeights& w) {
+#ifdef __SSE2__
+        horizontalSse2(in, out, w);
+#else
         const std::size_t n = w.first.size();
         const int half = 1 << (kShift - 1);
         for (std::size_t x = 0; x < n; ++x) {
@@ -229,7 +237,63 @@ struct Pass {
             out[4 * x + 2] = store(a2);
             out[4 * x + 3] = store(a3);
         }
+#endif
     }
+
+#ifdef __SSE2__
+    // The same sums, two taps at a time: the four channels of two neighbouring pixels are
+    // interleaved as 16-bit pairs and multiplied by the pair of weights in one step. The
+    // arithmetic is exact, so the result is the same as the plain loop's.
+    static __m128i pixelPair(const In* p) {
+        if constexpr (sizeof(In) == 1) {
+            const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            return _mm_unpacklo_epi8(_mm_unpacklo_epi8(q, _mm_srli_si128(q, 4)),
+                                     _mm_setzero_si128());
+        } else {
+            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            return _mm_unpacklo_epi16(q, _mm_srli_si128(q, 8));
+        }
+    }
+    static __m128i lonePixel(const In* p) {
+        if constexpr (sizeof(In) == 1) {
+            int bytes;
+            std::memcpy(&bytes, p, 4);
+            const __m128i zero = _mm_setzero_si128();
+            return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+        } else {
+            return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                      _mm_setzero_si128());
+        }
+    }
+    static void horizontalSse2(const In* in, Out* out, const AxisWeights& w) {
+        const std::size_t n = w.first.size();
+        const __m128i half = _mm_set1_epi32(1 << (kShift - 1));
+        for (std::size_t x = 0; x < n; ++x) {
+            const std::int16_t* weight = w.weight.data() + x * static_cast<std::size_t>(w.taps);
+            const In* p = in + 4 * static_cast<std::ptrdiff_t>(w.first[x]);
+            const int count = w.count[x];
+            __m128i acc = half;
+            int k = 0;
+            for (; k + 1 < count; k += 2, p += 8) {
+                const __m128i pair = _mm_set1_epi32(static_cast<int>(
+                    (static_cast<std::uint32_t>(static_cast<std::uint16_t>(weight[k + 1])) << 16) |
+                    static_cast<std::uint16_t>(weight[k])));
+                acc = _mm_add_epi32(acc, _mm_madd_epi16(pixelPair(p), pair));
+            }
+            if (k < count)
+                acc = _mm_add_epi32(acc, _mm_madd_epi16(lonePixel(p), _mm_set1_epi32(weight[k] & 0xFFFF)));
+            const __m128i words = _mm_packs_epi32(_mm_srai_epi32(acc, kShift), _mm_setzero_si128());
+            if constexpr (sizeof(Out) == 1) {
+                const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+                std::memcpy(out + 4 * x, &bytes, 4);
+            } else {
+                const __m128i clamped = _mm_min_epi16(_mm_max_epi16(words, _mm_setzero_si128()),
+                                                      _mm_set1_epi16(static_cast<short>(kMax)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), clamped);
+            }
+        }
+    }
+#endif
 
     // One row along y: `rows[k]` is the k-th source row that destination row `y` uses.
     static void vertical(const In* const* rows, const AxisWeights& w, std::size_t y, Out* out,
@@ -237,7 +301,17 @@ struct Pass {
         accumulator.assign(samples, 1 << (kShift - 1));
         int* acc = accumulator.data();
         const std::int16_t* weight = w.weight.data() + y * static_cast<std::size_t>(w.taps);
-        for (int k = 0, count = w.count[y]; k < count; ++k) {
+        const int count = w.count[y];
+        int k = 0;
+        // Two rows at a time: half the trips through the accumulator.
+        for (; k + 1 < count; k += 2) {
+            const int c0 = weight[k], c1 = weight[k + 1];
+            const In* r0 = rows[k];
+            const In* r1 = rows[k + 1];
+            for (std::size_t i = 0; i < samples; ++i)
+                acc[i] += c0 * r0[i] + c1 * r1[i];
+        }
+        if (k < count) {
             const int c = weight[k];
             const In* row = rows[k];
             for (std::size_t i = 0; i < samples; ++i)

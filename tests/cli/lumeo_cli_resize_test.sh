@@ -1,19 +1,8 @@
 #!/usr/bin/env bash
 # Runs `lumeo-cli miniatures` and `lumeo-cli resize` as a user would: the sizes written for
 # each size rule, the names, JPEG sources reduced through the DCT, the usage errors.
-set -uo pipefail
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    if ! "$@"; then
-        echo "FAILED: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 size() { "$cli" info "$1" | cut -f3,4 --output-delimiter=x; }
 
 mkdir -p "$work/src" "$work/out"
@@ -92,8 +81,4 @@ for args in "miniatures --format png --dest $work/out $work/src/photo.ppm" \
     check "usage error exits 2: $args" test $? -eq 2
 done
 
-if [ $failures -eq 0 ]; then
-    echo "lumeo-cli resize and miniatures: all checks passed"
-    exit 0
-fi
-exit 1
+finish "lumeo-cli resize and miniatures"
