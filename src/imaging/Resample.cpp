@@ -338,7 +338,8 @@ void clampToAlpha(std::uint8_t* row, int width) {
 class Resampler {
 public:
     Resampler(const QImage& source, QImage& destination, ResampleFilter filter)
-        : source_(source), destination_(destination),
+        : source_(source), destination_(destination), bits_(destination.bits()),
+          stride_(destination.bytesPerLine()),
           x_(axisWeights(source.width(), destination.width(), filter)),
           y_(axisWeights(source.height(), destination.height(), filter)),
           premultiplied_(source.format() == QImage::Format_ARGB32_Premultiplied) {
@@ -358,9 +359,7 @@ public:
         std::vector<const Narrow*> narrowRows(static_cast<std::size_t>(y_.taps));
         std::vector<const Wide*> wideRows(static_cast<std::size_t>(y_.taps));
         auto sourceRow = [this](int y) { return source_.constScanLine(y); };
-        auto destinationRow = [this](int y) {
-            return const_cast<QImage&>(destination_).scanLine(y);
-        };
+        auto destinationRow = [this](int y) { return destinationRow_(y); };
         if (onlyX || onlyY) {
             for (int y = from; y < to; ++y) {
                 if (onlyX) {
@@ -410,13 +409,19 @@ public:
     }
 
 private:
+    // The destination's rows through its base address, taken once before the threads start:
+    // QImage::scanLine() may detach, which is not for several threads at once.
+    std::uint8_t* destinationRow_(int y) const { return bits_ + stride_ * y; }
+
     void finish(int y) const {
         if (premultiplied_)
-            clampToAlpha(const_cast<QImage&>(destination_).scanLine(y), destination_.width());
+            clampToAlpha(destinationRow_(y), destination_.width());
     }
 
     const QImage& source_;
-    QImage& destination_;
+    const QImage& destination_;
+    std::uint8_t* bits_;
+    qsizetype stride_;
     AxisWeights x_, y_;
     bool premultiplied_;
     bool horizontalFirst_ = false;
