@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core
+    imagemagick
     xvfb xauth
 )
 

@@ -17,7 +17,8 @@ std::optional<int> number(const QString& text, int low, int high) {
 
 } // namespace
 
-std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments, QString& error) {
+std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments, QString& error,
+                                                  const ExtraOption& extra) {
     ConvertOptions o;
     o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     QString jpegExtension = QStringLiteral("jpg");
@@ -93,8 +94,9 @@ std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments, 
                     *v != QLatin1String("packbits"))
                     return bad(*v);
                 o.parameters.tiffCompression = imaging::SaveParameters::tiffCompressionFromText(*v);
-            } else {
-                error = QStringLiteral("unknown option %1").arg(a);
+            } else if (!extra || !extra(a, *v, error)) {
+                if (error.isEmpty())
+                    error = QStringLiteral("unknown option %1").arg(a);
                 return std::nullopt;
             }
         }

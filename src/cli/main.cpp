@@ -1,6 +1,7 @@
 // lumeo-cli: the picture engine of Lumeo on the command line, for scripts and benchmarks.
 #include "ConvertCommand.h"
 #include "InfoCommand.h"
+#include "ResizeCommand.h"
 
 #include "imaging/Formats.h"
 #include "imaging/HeaderReader.h"
@@ -54,7 +55,15 @@ int main(int argc, char* argv[]) {
     }
     if (argc >= 3 && std::strcmp(argv[1], "info") == 0)
         return runInfo(argc - 2, argv + 2);
-    if (argc >= 2 && std::strcmp(argv[1], "convert") == 0) {
+    using Command = int (*)(const QStringList&);
+    Command command = nullptr;
+    if (argc >= 2 && std::strcmp(argv[1], "convert") == 0)
+        command = runConvert;
+    else if (argc >= 2 && std::strcmp(argv[1], "resize") == 0)
+        command = runResize;
+    else if (argc >= 2 && std::strcmp(argv[1], "miniatures") == 0)
+        command = runMiniatures;
+    if (command) {
         QStringList arguments;
         for (int i = 2; i < argc; ++i)
             arguments.append(QFile::decodeName(argv[i]));
@@ -68,7 +77,7 @@ int main(int argc, char* argv[]) {
             static int guiArgc = 1;
             application.emplace(guiArgc, argv);
         }
-        return runConvert(arguments);
+        return command(arguments);
     }
     std::fputs(kUsage, stderr);
     return 2;

@@ -1,19 +1,8 @@
 #!/usr/bin/env bash
 # Runs lumeo-cli as a user would: info and convert, exit codes, messages, order of the output
 # whatever the number of jobs. Pictures are made by the tool itself from small portable maps.
-set -uo pipefail
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    if ! "$@"; then
-        echo "FAILED: $what" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 mkdir -p "$work/src" "$work/out" "$work/out1" "$work/out2"
 printf 'P3 3 2 255\n255 0 0 0 255 0 0 0 255\n0 0 0 255 255 255 255 255 0\n' >"$work/src/colour.ppm"
@@ -73,8 +62,4 @@ for args in "convert --dest $work/out $work/src/colour.ppm" "convert --format gi
     check "usage error exits 2: $args" test $? -eq 2
 done
 
-if [ $failures -eq 0 ]; then
-    echo "lumeo-cli: all checks passed"
-    exit 0
-fi
-exit 1
+finish "lumeo-cli"
