@@ -7,6 +7,7 @@
 #include "core/shell/Parametres.h"
 #include "core/shell/Reglages.h"
 #include "core/shell/TableLibelles.h"
+#include "imaging/PictureEditor.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -118,6 +119,9 @@ public:
     void CropClick(bool depuisMenu);
     void FiltreZoom();
     void PopupImagePopup();
+    // 16:9 or 4:3: the picture is stretched to that shape, its height kept.
+    void redim169Click(bool seizeNeuviemes);
+    const imaging::PictureEditor& editeurImage() const { return editeurImage_; }
     int NbModifsDeVue() const { return nbModifs_; }
     // History of the pictures shown during the run.
     void ajouteHistorique(const QString& chemin);
@@ -202,6 +206,10 @@ private:
     // Loads the full picture when the zoom needs more pixels than the fitted load gave.
     void chargeDetail();
     void metEdition(const QString& chemin);
+    // Makes the editor hold the shown file at full size; false when it cannot be loaded.
+    bool assureImageComplete();
+    // After an edit: the view shows the edited picture and the edit is counted.
+    void apresEdition();
     // Back to the fitted view (or 100 % when `ajuste` is false), zoom mode unless cropping.
     void retourAjuste(bool ajuste);
 
@@ -231,6 +239,7 @@ private:
     bool lectureSeule_ = false; // the shown file cannot be written
     QString commandeEdition_;   // command line of the Edit command for the shown file
     QString cheminAffiche_;     // full path of the shown file
+    imaging::PictureEditor editeurImage_; // the shown picture at full size once it is edited
     QString boutonZoom_;       // the zoom button held down
     QPoint pointPresse_;
     QTimer* timer1_ = nullptr;

@@ -53,6 +53,7 @@ void TMain::Fichiers1Click() {
 
     imageEnMView1_->clear();
     reducimage_->clear();
+    editeurImage_.setImage(QImage()); // loaded at full size by the first edit
     if (visuAuto_->isChecked()) {
         const QString echec = chargeImage(chemin, parametres_.adaptImg != 0);
         if (!echec.isEmpty()) {
@@ -141,4 +142,32 @@ void TMain::metEdition(const QString& chemin) {
     commandeEdition_ = edition.commande;
     for (const char* nom : {"PMExecuter", "ExecuterFic"})
         findChild<QAction*>(QString::fromLatin1(nom))->setEnabled(!commandeEdition_.isEmpty());
+}
+
+bool TMain::assureImageComplete() {
+    if (!editeurImage_.image().isNull())
+        return true;
+    if (cheminAffiche_.isEmpty() || reducimage_->isEmpty())
+        return false;
+    if (reducimage_->picture().size() != reducimage_->fullSize()) {
+        const QString echec = chargeImage(cheminAffiche_, true);
+        if (!echec.isEmpty()) {
+            BoiteMessage(QStringLiteral("M") + Libelle(83) + u'\r' + echec, -1, 2);
+            return false;
+        }
+    }
+    editeurImage_.setImage(reducimage_->picture());
+    return true;
+}
+
+void TMain::apresEdition() {
+    reducimage_->setPicture(editeurImage_.image());
+    ++nbModifs_;
+    reducimage_->setFit(parametres_.adaptImg == 0);
+    if (parametres_.adaptImg != 0)
+        reducimage_->setZoom(100);
+    vueZoomee_ = false;
+    FiltreZoom();
+    findChild<QToolButton*>(QStringLiteral("SauverImage"))
+        ->setEnabled(nbModifs_ > 0 && !lectureSeule_ && modifiable_);
 }

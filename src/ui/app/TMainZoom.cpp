@@ -1,5 +1,6 @@
 // Zoom by steps, 1:1 and fit, the mouse modes of the picture view and crop mode.
 #include "TMain.h"
+#include "imaging/SizeRules.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
@@ -62,6 +63,10 @@ void TMain::connecteZoom() {
     auto* crop1 = findChild<QAction*>(QStringLiteral("Crop1"));
     crop1->setCheckable(true);
     connect(crop1, &QAction::triggered, this, [this] { CropClick(true); });
+    connect(findChild<QToolButton*>(QStringLiteral("redim169")), &QToolButton::clicked, this,
+            [this] { redim169Click(true); });
+    connect(findChild<QToolButton*>(QStringLiteral("redim43")), &QToolButton::clicked, this,
+            [this] { redim169Click(false); });
     connect(findChild<QMenu*>(QStringLiteral("PopupImage")), &QMenu::aboutToShow, this,
             [this] { PopupImagePopup(); });
 
@@ -188,14 +193,39 @@ void TMain::ReducImage_MouseUp(const QPoint& point, Qt::MouseButton bouton) {
 }
 
 void TMain::reducimageSelectionChange(const QRect& rectangle) {
-    if (crop_->isChecked())
-        return; // cropping comes with the picture editing
+    if (crop_->isChecked()) {
+        // Every rectangle crops again while crop mode stays on.
+        if (occupe() || !assureImageComplete() || !editeurImage_.crop(rectangle))
+            return;
+        apresEdition();
+        FocusListe();
+        return;
+    }
     if (!curZoom_->isChecked())
         return;
     reducimage_->zoomToRectangle(rectangle);
     vueZoomee_ = true;
     FiltreZoom();
     FocusListe();
+}
+
+void TMain::redim169Click(bool seizeNeuviemes) {
+    if (occupe() || !assureImageComplete())
+        return;
+    int filtre = parametres_.filtreRedim;
+    if (filtre < 0 || filtre >= imaging::kResampleFilterCount) { // no resize filter chosen
+        filtre = parametres_.filtreRedim = 0;
+        BoiteMessage(QStringLiteral("M"), 441, 1);
+    }
+    const QSize taille = imaging::shapeSize(editeurImage_.image().size(),
+                                            seizeNeuviemes ? imaging::Shape::Wide16x9
+                                                           : imaging::Shape::Classic4x3);
+    gauge2_->setValue(1);
+    const bool fait =
+        editeurImage_.resample(taille, static_cast<imaging::ResampleFilter>(filtre));
+    gauge2_->setValue(0);
+    if (fait)
+        apresEdition();
 }
 
 void TMain::ReducImage_MouseMove() {

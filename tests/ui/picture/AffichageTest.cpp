@@ -117,6 +117,40 @@ private slots:
         QCOMPARE(a.vue()->zoom(), 100.0);
     }
 
+    void rognagesRepetesComptentChacun() {
+        Affichage a;
+        a.montre("a.png");
+        a.t.controle<QToolButton>("Crop")->click();
+        emit a.vue()->rectangleDrawn(QRect(10, 10, 100, 50));
+        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.vue()->picture().size(), QSize(100, 50));
+        QCOMPARE(a.vue()->picture().pixel(0, 0), degrade(300, 200).pixel(10, 10));
+        emit a.vue()->rectangleDrawn(QRect(0, 0, 50, 20));
+        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(a.vue()->fullSize(), QSize(50, 20));
+        QVERIFY(a.actif("SauverImage"));
+        QVERIFY(a.t.controle<QToolButton>("Crop")->isChecked()); // crop mode stays on
+        QCOMPARE(a.m->editeurImage().undoCount(), 2);
+    }
+
+    void formes169Et43GardentLaHauteur() {
+        Affichage a;
+        QVERIFY(imaging::writeImage(a.dossier + "/haute.png", degrade(1000, 1080), {}).isEmpty());
+        a.m->ActuListe();
+        a.montre("haute.png");
+        a.t.controle<QToolButton>("redim169")->click();
+        QCOMPARE(a.vue()->fullSize(), QSize(1920, 1080));
+        a.t.controle<QToolButton>("redim43")->click();
+        QCOMPARE(a.vue()->fullSize(), QSize(1440, 1080));
+        QCOMPARE(a.m->NbModifs(), 2);
+        QVERIFY(a.t.invite.posees.isEmpty());
+        // A picture shown from a reduced decode is loaded at full size before it is edited.
+        a.montre("grande.jpg");
+        QVERIFY(a.vue()->picture().width() < 2400);
+        a.t.controle<QToolButton>("redim169")->click();
+        QCOMPARE(a.vue()->picture().size(), QSize(3200, 1800));
+    }
+
     void sansAffichageAutomatique() {
         Affichage a;
         a.t.controle<QAction>("VisuAuto")->trigger();
