@@ -80,8 +80,8 @@ void TMain::connecteZoom() {
 }
 
 void TMain::FiltreZoom() {
-    reducimage_->setFilter(filtreZoom_ == 0 ? PictureView::Filter::Nearest
-                                            : PictureView::Filter::Smooth);
+    if (filtreZoom_ >= 0 && filtreZoom_ < imaging::kResampleFilterCount)
+        reducimage_->setFilter(static_cast<imaging::ResampleFilter>(filtreZoom_));
     if (!crop_->isChecked())
         curZoomD_->setEnabled(vueZoomee_);
     if (reducimage_->needsDetail())

@@ -85,7 +85,7 @@ void PictureView::zoomToRectangle(const QRect& r) {
     viewport()->update();
 }
 
-void PictureView::setFilter(Filter filter) {
+void PictureView::setFilter(imaging::ResampleFilter filter) {
     if (filter == filter_)
         return;
     filter_ = filter;
@@ -158,9 +158,10 @@ void PictureView::centreOn(const QPointF& point) {
 const QImage& PictureView::scaledCopy() const {
     const QSize taille = shownSize().toSize().expandedTo(QSize(1, 1));
     if (scaled_.isNull() || scaledFor_ != taille) {
-        scaled_ = picture_.scaled(taille, Qt::IgnoreAspectRatio,
-                                  filter_ == Filter::Smooth ? Qt::SmoothTransformation
-                                                            : Qt::FastTransformation);
+        scaled_ = taille == picture_.size() ? picture_
+                                            : imaging::resample(picture_, taille, filter_);
+        if (scaled_.isNull()) // beyond the resampler's means: Qt's own scaling still shows it
+            scaled_ = picture_.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaledFor_ = taille;
     }
     return scaled_;
@@ -184,7 +185,7 @@ void PictureView::paintEvent(QPaintEvent* e) {
     const double echelle = zoom() / 100.0 * taille_.width() / picture_.width();
     const QRectF source((visible.x() - affiche.x()) / echelle, (visible.y() - affiche.y()) / echelle,
                         visible.width() / echelle, visible.height() / echelle);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, filter_ == Filter::Smooth);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, filter_ != imaging::ResampleFilter::None);
     p.drawImage(QRectF(visible), picture_, source);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/Resample.h"
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
@@ -20,7 +22,6 @@ class PictureView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     enum class MouseMode { None, ZoomRectangle, Move, Select };
-    enum class Filter { Nearest, Smooth };
 
     explicit PictureView(QWidget* parent = nullptr);
 
@@ -50,8 +51,10 @@ public:
     // pixels wide or high are ignored.
     void zoomToRectangle(const QRect& pictureRect);
 
-    void setFilter(Filter filter);
-    Filter filter() const { return filter_; }
+    // The filter of the zoom: one of the seven resampling filters (the first, none, keeps hard
+    // pixel edges). Reductions are resampled with it; enlargements are drawn smooth or not.
+    void setFilter(imaging::ResampleFilter filter);
+    imaging::ResampleFilter filter() const { return filter_; }
 
     void setMouseMode(MouseMode mode);
     MouseMode mouseMode() const { return mode_; }
@@ -89,7 +92,7 @@ private:
     QColor background_{0x80, 0x80, 0x80};
     bool fit_ = true;
     double zoom_ = 100.0;
-    Filter filter_ = Filter::Smooth;
+    imaging::ResampleFilter filter_ = imaging::ResampleFilter::None;
     MouseMode mode_ = MouseMode::ZoomRectangle;
 
     mutable QImage scaled_; // the picture at the shown size, below 100 %

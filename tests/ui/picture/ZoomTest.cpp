@@ -62,6 +62,16 @@ private slots:
         QVERIFY(!z.bouton("CurZoom_d")->isEnabled());
     }
 
+    void filtreDeZoomDesOptions() {
+        Zoom z;
+        QCOMPARE(z.vue->filter(), imaging::ResampleFilter::None);
+        ValeursOptions v = z.m->valeursOptions();
+        v.filtreZoom = 5;
+        z.m->appliqueOptionsOK(v);
+        z.m->PasDeZoom(1);
+        QCOMPARE(z.vue->filter(), imaging::ResampleFilter::Lanczos3);
+    }
+
     void boutonTenuRepeteLePas() {
         Zoom z;
         const double depart = z.vue->zoom();
