@@ -135,22 +135,30 @@ void TMain::construitMenus() {
 
 void TMain::construitMenusSurgissants() {
     auto* image = menu(this, "PopupImage", QString());
+    item(image, "Crop1", QStringLiteral("Rogner"));
+    auto* zoom = menu(image, "Zoom2", QStringLiteral("Zoom..."));
+    item(zoom, "TailleOrigine1", QStringLiteral("Taille d'origine"));
+    item(zoom, "btCentre1", QStringLiteral("Ajuster"));
+    item(zoom, "ZoomIn1", QStringLiteral("Zoom +"));
+    item(zoom, "ZoomOut1", QStringLiteral("Zoom -"));
+    image->addMenu(zoom);
+    image->addSeparator();
+    item(image, "Paramresimages2", QStringLiteral("Paramètres images"));
+    connect(item(image, "Optionsgnrales2", QStringLiteral("Options générales...")),
+            &QAction::triggered, this, [this] { Options1Click(); });
+    image->addSeparator();
     item(image, "Ajustements1", QStringLiteral("Ajustements"));
     item(image, "Effets1", QStringLiteral("Effets"));
-    item(image, "Crop1", QStringLiteral("Rogner"));
     item(image, "redim1", QStringLiteral("Redimensionner"));
     image->addSeparator();
     item(image, "SauverImage1", QStringLiteral("Enregistrer"));
     item(image, "SauveSous1", QStringLiteral("Enregistrer sous..."));
-    image->addSeparator();
-    item(image, "TailleOrigine1", QStringLiteral("Taille d'origine"));
-    item(image, "btCentre1", QStringLiteral("Ajuster"));
-    item(image, "ZoomIn1", QStringLiteral("Zoom +"));
-    item(image, "ZoomOut1", QStringLiteral("Zoom -"));
-    item(image, "PleinEcran1", QStringLiteral("Plein écran"));
-    image->addSeparator();
-    connect(item(image, "Optionsgnrales2", QStringLiteral("Options générales...")),
-            &QAction::triggered, this, [this] { Options1Click(); });
+    // "Plein écran" acts as the fit button: fitted again, or the full-screen viewer when fitted.
+    auto* pleinEcran = menu(this, "PopupMenu1", QString());
+    auto* pleinEcran1 = item(pleinEcran, "PleinEcran1", QStringLiteral("Plein écran"),
+                             QKeySequence(Qt::CTRL | Qt::Key_F4));
+    addAction(pleinEcran1);
+    connect(pleinEcran1, &QAction::triggered, this, [this] { btCentreClick(); });
     reducimage_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(reducimage_, &QWidget::customContextMenuRequested, this,
             [this, image](const QPoint& p) {
