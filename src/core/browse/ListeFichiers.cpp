@@ -34,39 +34,49 @@ void trieNoms(QStringList& noms) {
     noms = std::move(triees);
 }
 
-QStringList fichiersDuDossier(const QString& dossier, const Masque& masque) {
-    // readdir gives the entry type with the name on the file systems we meet; only entries of
-    // unknown type and symbolic links (listed when they lead to a file) cost a stat.
-    QStringList noms;
-    const QByteArray chemin = QFile::encodeName(dossier);
-    DIR* d = opendir(chemin.constData());
+ContenuDossier lisDossier(const QString& dossier, const Masque& images, const Masque& pages) {
+    ContenuDossier contenu;
+    DIR* d = opendir(QFile::encodeName(dossier).constData());
     if (!d)
-        return noms;
+        return contenu;
+    contenu.lisible = true;
     while (const dirent* e = readdir(d)) {
-        if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+        unsigned char type = e->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat info;
+            if (fstatat(dirfd(d), e->d_name, &info, 0) != 0)
+                continue;
+            type = S_ISREG(info.st_mode) ? DT_REG : S_ISDIR(info.st_mode) ? DT_DIR : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
+            // Hidden folders stay out of the list, and "." and ".." are not sub-folders.
+            if (e->d_name[0] != '.')
+                contenu.sousDossiers.append(QFile::decodeName(e->d_name));
+            continue;
+        }
+        if (type != DT_REG)
             continue;
         const QString nom = QFile::decodeName(e->d_name);
-        if (!masque.accepte(nom))
-            continue;
-        if (e->d_type != DT_REG) {
-            struct stat info;
-            if (fstatat(dirfd(d), e->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
-                continue;
-        }
-        noms.append(nom);
+        if (images.accepte(nom))
+            contenu.fichiers.append(nom);
+        if (pages.accepte(nom))
+            contenu.pages.append(nom);
     }
     closedir(d);
-    trieNoms(noms);
-    return noms;
+    trieNoms(contenu.fichiers);
+    trieNoms(contenu.pages);
+    trieNoms(contenu.sousDossiers);
+    if (!QDir(dossier).isRoot())
+        contenu.sousDossiers.prepend(QStringLiteral(".."));
+    return contenu;
+}
+
+QStringList fichiersDuDossier(const QString& dossier, const Masque& masque) {
+    return lisDossier(dossier, masque, Masque(QString())).fichiers;
 }
 
 QStringList sousDossiers(const QString& dossier) {
-    const QDir d(dossier);
-    QStringList noms = d.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    trieNoms(noms);
-    if (!d.isRoot())
-        noms.prepend(QStringLiteral(".."));
-    return noms;
+    return lisDossier(dossier, Masque(QString()), Masque(QString())).sousDossiers;
 }
 
 QStringList volumesMontes() {

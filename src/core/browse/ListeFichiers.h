@@ -5,9 +5,21 @@
 #include <QString>
 #include <QStringList>
 
-// Bare names of the regular files of `dossier` (hidden and read-only ones included, folders and
-// other kinds of entries not) that the mask accepts, in ascending order without regard to case.
-// One read of the folder: the entry type comes with the entry, no file is examined further.
+// What the folder pane shows of one folder, from a single read of it.
+struct ContenuDossier {
+    QStringList fichiers;     // regular files the picture mask accepts
+    QStringList pages;        // regular files the page mask accepts
+    QStringList sousDossiers; // visible sub-folders, ".." first unless the folder is the root
+    bool lisible = false;     // false when the folder could not be read
+};
+
+// Reads the folder once: bare names of its regular files (hidden and read-only ones included,
+// folders and other kinds of entries not) by mask, and its sub-folders, each list in ascending
+// order without regard to case. The entry type comes with the entry; only links and entries of
+// unknown type cost a stat.
+ContenuDossier lisDossier(const QString& dossier, const Masque& images, const Masque& pages);
+
+// The picture files alone.
 QStringList fichiersDuDossier(const QString& dossier, const Masque& masque);
 
 // Names of the sub-folders of `dossier`, ".." first unless it is the root, in ascending order.

@@ -7,6 +7,7 @@
 #include "core/shell/Parametres.h"
 #include "core/shell/Reglages.h"
 #include "core/shell/TableLibelles.h"
+#include "imaging/ImageInfo.h"
 #include "imaging/PictureEditor.h"
 
 #include <QMainWindow>
@@ -185,7 +186,8 @@ private:
     // Folder and file list (TMainListe.cpp).
     void connecteListe();
     void reconstruitFiltres();
-    void relitFichiers();
+    // The folder list, file list and page list, from one read of the current folder.
+    void relitDossier();
     void videZoneImage();
     QString lecteurDe(const QString& dossier) const;
     void selectionneLecteur(const QString& dossier);
@@ -239,6 +241,7 @@ private:
     bool lectureSeule_ = false; // the shown file cannot be written
     QString commandeEdition_;   // command line of the Edit command for the shown file
     QString cheminAffiche_;     // full path of the shown file
+    imaging::FileType typeAffiche_ = imaging::FileType::Unknown; // from its header
     imaging::PictureEditor editeurImage_; // the shown picture at full size once it is edited
     QString boutonZoom_;       // the zoom button held down
     QPoint pointPresse_;

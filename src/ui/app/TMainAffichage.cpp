@@ -63,7 +63,7 @@ void TMain::Fichiers1Click() {
         }
     }
 
-    modifiable_ = modifiableSelonType(imaging::readFileInfo(chemin).type);
+    modifiable_ = modifiableSelonType(typeAffiche_); // as the header read of InfosImage says
     for (const char* nom : BoutonsEdition)
         findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(modifiable_);
     if (!modifiable_ && crop_->isChecked()) {
@@ -121,6 +121,7 @@ void TMain::chargeDetail() {
 void TMain::InfosImage() {
     const QFileInfo fichier(cheminAffiche_);
     const imaging::ImageInfo info = imaging::readFileInfo(cheminAffiche_);
+    typeAffiche_ = info.type;
     findChild<QLabel*>(QStringLiteral("DimensionsImage"))
         ->setText(texteDimensions(info.width, info.height, info.bitsPerSample,
                                   info.samplesPerPixel));

@@ -145,15 +145,19 @@ void TMain::ouvreDossierProgramme() {
     dossierCourant_ = sansSeparateurFinal(env_.dossierProgramme);
     QDir::setCurrent(dossierCourant_);
     selectionneLecteur(dossierCourant_);
-    dossiers_->clear();
-    dossiers_->addItems(sousDossiers(dossierCourant_));
-    relitFichiers();
+    relitDossier();
 }
 
-void TMain::relitFichiers() {
-    const Masque masque(filterComboBox1_->currentData().toString());
+void TMain::relitDossier() {
+    const ContenuDossier contenu =
+        lisDossier(dossierCourant_, Masque(filterComboBox1_->currentData().toString()),
+                   Masque(QStringLiteral("*.htm?")));
+    dossiers_->clear();
+    dossiers_->addItems(contenu.sousDossiers);
     fichiers_->clear();
-    fichiers_->addItems(fichiersDuDossier(dossierCourant_, masque));
+    fichiers_->addItems(contenu.fichiers);
+    lhtml_->clear();
+    lhtml_->addItems(contenu.pages);
 }
 
 void TMain::videZoneImage() {
@@ -178,19 +182,13 @@ void TMain::Raffraichissement() {
         ouvreDossierProgramme();
     } else {
         selectionneLecteur(dossierCourant_);
-        dossiers_->clear();
-        dossiers_->addItems(sousDossiers(dossierCourant_));
-        relitFichiers();
+        relitDossier();
     }
     fichiers_->setCurrentRow(-1, QItemSelectionModel::Clear);
     MajTitre();
     const QString lecteur = lecteurDe(dossierCourant_);
     if (repDisk_.contains(lecteur))
         repDisk_[lecteur] = dossierCourant_;
-    lhtml_->clear();
-    lhtml_->addItems(QDir(dossierCourant_).entryList({QStringLiteral("*.htm?")},
-                                                    QDir::Files | QDir::Hidden | QDir::System,
-                                                    QDir::Name | QDir::IgnoreCase));
 }
 
 void TMain::ActuListe() {
