@@ -194,11 +194,13 @@ QWidget* TMain::construitZoneImage() {
     gauge2_->setTextVisible(false);
     gauge2_->setRange(0, 100);
     gauge2_->setValue(0);
-    li->addWidget(nomImage_);
+    nomImage_->setFixedHeight(18);
+    nomImage_->setStyleSheet(QStringLiteral("background: black; color: white;"));
     li->addWidget(alerteModif_);
     li->addWidget(reducimage_, 1);
     li->addWidget(imageEnMView1_, 1);
     li->addWidget(htmlLite1_, 1);
+    li->addWidget(nomImage_);
     li->addWidget(gauge2_);
     l->addWidget(interieur);
     return panelImage_;
