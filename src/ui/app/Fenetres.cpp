@@ -4,6 +4,7 @@
 #include "TfrmSplash.h"
 #include "core/shell/TableLibelles.h"
 #include "ui/shell/TLangue.h"
+#include "ui/picture/TParamsI.h"
 #include "ui/shell/TOptions.h"
 
 #include <QApplication>
@@ -28,7 +29,10 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     miniatures = fenetre("Tminiatures", QStringLiteral("Miniatures"), main);
     ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
     resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
-    paramsI = fenetre("TParamsI", QStringLiteral("Paramètres images"), main);
+    paramsI = new TParamsI(main);
+    QObject::connect(paramsI, &TParamsI::activee, main, [principale] { principale->paletteActivee(); });
+    QObject::connect(paramsI, &TParamsI::aideDemandee, main,
+                     [principale](int sujet) { principale->AfficheAide(sujet); });
     convertion = fenetre("Tconvertion", QStringLiteral("Conversion"), main);
     gifAni = fenetre("TGIFAni", QString(), main);
     langue = new TLangue(main);
@@ -53,4 +57,5 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
 void Fenetres::poseLibelles(const TableLibelles& libelles) {
     // Each window with captions from the table puts them here.
     options->poseLibelles(libelles);
+    paramsI->poseLibelles(libelles);
 }

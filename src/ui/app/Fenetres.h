@@ -8,6 +8,7 @@ class TableLibelles;
 class TLangue;
 class TMain;
 class TOptions;
+class TParamsI;
 
 // Every window of the program, created once at start in a fixed order and kept until the end.
 // Windows whose commands are still to come are plain dialogs until then.
@@ -17,7 +18,7 @@ struct Fenetres {
     QDialog* miniatures = nullptr;
     QDialog* ecrPapierPeint = nullptr;
     QDialog* resize = nullptr;
-    QDialog* paramsI = nullptr;
+    TParamsI* paramsI = nullptr;
     QDialog* convertion = nullptr;
     QDialog* gifAni = nullptr;
     TLangue* langue = nullptr;

@@ -30,6 +30,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     construitMenusSurgissants();
     connecteZoom();
     connecteListe();
+    connecteModif();
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -50,8 +51,6 @@ TMain::TMain(Environnement env, QWidget* parent)
 TMain::~TMain() = default;
 
 bool TMain::occupe() const { return gauge2_->value() != 0; }
-
-bool TMain::ControleModif() { return true; }
 
 void TMain::QuitterClick() { close(); }
 

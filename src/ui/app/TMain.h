@@ -128,8 +128,21 @@ public:
     void ajouteHistorique(const QString& chemin);
     void histClick(const QString& chemin);
     void AjusteVue();
-    // Runs before any command that leaves the shown picture; lets the command go on.
+    // Edits and saving (TMainModif.cpp). Runs before any command that leaves the shown
+    // picture, offering to save it; always lets the command go on.
     bool ControleModif();
+    // The look and the lock of file commands for the current count of edits.
+    void EtatModif();
+    bool verrouille() const { return verrou_; }
+    void SauverImageClick();
+    void SauveSousClick();
+    void SpinButton1DownClick(); // save, then the next entry
+    void SpinButton1UpClick();   // save, then the previous entry
+    void AlerteModifClick();     // undo the most recent edit
+    void secuClick();
+    void Paramresimages1Click();
+    void NomImageMouseUp();
+    void paletteActivee();
 
     // Options: the values the dialog edits, their preview and their application on OK.
     ValeursOptions valeursOptions() const;
@@ -160,6 +173,7 @@ private:
     QWidget* construitPaneGauche();
     QWidget* construitZoneImage();
     QWidget* construitBarreBas();
+    QWidget* construitSpinButton1(QWidget* parent);
     void construitMenus();
     void construitMenusSurgissants();
 
@@ -195,6 +209,12 @@ private:
     bool filtreListe(QObject* objet, QEvent* e);
     bool FichiersKeyDown(int touche);
     void FichiersFrappe(const QString& texte);
+
+    void connecteModif();
+    bool filtreModif(QObject* objet, QEvent* e);
+    void appliqueVerrou();
+    void activeSauvegarde();
+    void sauveEtAvance(Navigation sens);
 
     void connecteZoom();
     void reducimageMouseDown(const QPoint& point, Qt::MouseButton bouton);
@@ -233,6 +253,9 @@ private:
     bool demarre_ = false;
     bool premierPleinEcran_ = true;
     int nbModifs_ = 0;
+    bool verrou_ = false;        // file commands are locked while the picture is modified
+    bool regardModifie_ = false; // the window shows the modified look
+    QString texteDimensions_;    // the shown file's dimensions, for the information panel
     int dernierIndex_ = -1;
     int pasZoom_ = 10;
     int filtreZoom_ = 0;

@@ -30,9 +30,16 @@ constexpr const char* BoutonsEdition[] = {"Ajustements", "Effets", "redim", "red
 
 void TMain::Fichiers1Click() {
     imageEnMView1_->clear();
-    const int index = fichiers_->currentRow();
-    if (occupe() || index < 0 || index == dernierIndex_)
+    if (occupe() || fichiers_->currentRow() < 0 || fichiers_->currentRow() == dernierIndex_)
         return;
+    // Another entry replaces a modified picture: the user may save it first. Discarding it
+    // re-reads the list, which shows the entry itself.
+    if (nbModifs_ > 0 && dernierIndex_ >= 0) {
+        ControleModif();
+        if (fichiers_->currentRow() < 0 || fichiers_->currentRow() == dernierIndex_)
+            return;
+    }
+    const int index = fichiers_->currentRow();
     const QString chemin = RepCourant() + fichiers_->item(index)->text();
     if (!QFileInfo(chemin).isFile()) {
         ActuListe();
@@ -45,6 +52,7 @@ void TMain::Fichiers1Click() {
     findChild<QAction*>(QStringLiteral("jpegjpg1"))->setEnabled(extension.contains(u"JPEG"));
     findChild<QAction*>(QStringLiteral("VoiranimationGIF"))->setEnabled(extension.contains(u"GIF"));
     nbModifs_ = 0;
+    EtatModif();
     ActiveCommandes(true);
     cheminAffiche_ = chemin;
     nomImage_->setText(chemin);
@@ -122,14 +130,17 @@ void TMain::InfosImage() {
     const QFileInfo fichier(cheminAffiche_);
     const imaging::ImageInfo info = imaging::readFileInfo(cheminAffiche_);
     typeAffiche_ = info.type;
+    texteDimensions_ =
+        texteDimensions(info.width, info.height, info.bitsPerSample, info.samplesPerPixel);
     findChild<QLabel*>(QStringLiteral("DimensionsImage"))
-        ->setText(texteDimensions(info.width, info.height, info.bitsPerSample,
-                                  info.samplesPerPixel));
+        ->setText(nbModifs_ > 0 ? QStringLiteral("--") : texteDimensions_);
     findChild<QLabel*>(QStringLiteral("TailleImage"))
         ->setText(texteTaille(fichier.size(), Libelle(385), Libelle(386)));
     findChild<QLabel*>(QStringLiteral("DateFic"))
         ->setText(texteDate(fichier.lastModified(), Libelle(78), Libelle(79)));
-    lectureSeule_ = !fichier.isWritable();
+    // Read-only when the user cannot write it, or when its owner's write permission is off:
+    // a file marked read-only stays so even for the administrator.
+    lectureSeule_ = !fichier.isWritable() || !fichier.permission(QFile::WriteOwner);
     findChild<QLabel*>(QStringLiteral("Attributs"))
         ->setText(texteAttributs(lectureSeule_, Libelle(80)));
 }
@@ -169,6 +180,6 @@ void TMain::apresEdition() {
         reducimage_->setZoom(100);
     vueZoomee_ = false;
     FiltreZoom();
-    findChild<QToolButton*>(QStringLiteral("SauverImage"))
-        ->setEnabled(nbModifs_ > 0 && !lectureSeule_ && modifiable_);
+    activeSauvegarde();
+    EtatModif();
 }

@@ -79,7 +79,7 @@ QString TMain::texteBulle(const QObject* controle) const {
 }
 
 bool TMain::eventFilter(QObject* objet, QEvent* e) {
-    if (filtreListe(objet, e))
+    if (filtreListe(objet, e) || filtreModif(objet, e))
         return true;
     if (e->type() != QEvent::Enter && e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(objet, e);

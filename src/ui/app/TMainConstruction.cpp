@@ -206,6 +206,26 @@ QWidget* TMain::construitZoneImage() {
     return panelImage_;
 }
 
+// Two small arrows: save, then the previous (up) or next (down) entry.
+QWidget* TMain::construitSpinButton1(QWidget* parent) {
+    auto* spin = nomme<QWidget>("SpinButton1", parent);
+    auto* l = colonne(spin);
+    const struct {
+        const char* nom;
+        Qt::ArrowType fleche;
+        const char* texte;
+    } fleches[] = {{"SpinButton1Haut", Qt::UpArrow, "Enregistrer et précédente"},
+                   {"SpinButton1Bas", Qt::DownArrow, "Enregistrer et suivante"}};
+    for (const auto& f : fleches) {
+        auto* b = nomme<QToolButton>(f.nom, spin, QString::fromUtf8(f.texte));
+        b->setArrowType(f.fleche);
+        b->setAutoRaise(true);
+        b->setFixedSize(16, 12);
+        l->addWidget(b);
+    }
+    return spin;
+}
+
 QWidget* TMain::construitBarreBas() {
     auto* bas = nomme<QWidget>("Panel_bas", this);
     bas->setFixedHeight(103);
@@ -266,6 +286,7 @@ QWidget* TMain::construitBarreBas() {
             b->setCheckable(true);
         }
     }
+    rangImage->addWidget(construitSpinButton1(bas));
     incrmentZoom_ = nomme<QComboBox>("IncrmentZoom", bas, QStringLiteral("Pas du zoom"));
     incrmentZoom_->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
                              QStringLiteral("100"), QStringLiteral("200")});

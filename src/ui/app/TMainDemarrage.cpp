@@ -3,6 +3,7 @@
 #include "TMain.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
+#include "ui/picture/TParamsI.h"
 #include "ui/shell/TOptions.h"
 
 #include <QAction>
@@ -104,6 +105,8 @@ void TMain::appliqueParametres() {
     resize(p.largeur, p.hauteur);
     if (fenetres_ && fenetres_->gifAni)
         fenetres_->gifAni->setGeometry(p.gGauche, p.gHaut, p.gLargeur, p.gHauteur);
+    if (fenetres_ && fenetres_->paramsI)
+        fenetres_->paramsI->setValeurs(p.palette);
     appliquePoliceListes(p.police, p.taillePolice);
     splitter2_->setSizes({p.panelFichiersSel, std::max(0, splitter2_->height() - p.panelFichiersSel)});
     splitter1_->setSizes({p.panelFichiers, std::max(0, splitter1_->width() - p.panelFichiers)});
@@ -206,6 +209,8 @@ void TMain::releveParametresSortie() {
         p.gLargeur = g.width();
         p.gHauteur = g.height();
     }
+    if (fenetres_ && fenetres_->paramsI)
+        p.palette = fenetres_->paramsI->valeurs();
     p.panelFichiersSel = panelFichiersSel_->height();
     p.panelFichiers = paneGauche_->width();
     p.police = lecteurs_->font().family();

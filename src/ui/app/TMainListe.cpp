@@ -30,13 +30,10 @@
 
 namespace {
 
-// The buttons that act on the selection or on the shown picture.
-constexpr const char* BoutonsCommandes[] = {
-    "DF_Debut", "DF_Precedent", "DF_Suivant", "DF_selectionne", "DF_Fin",   "CopieFic",
-    "renom",    "PresPapFic",   "PleinEcran", "Convertir",      "miniatur", "DeplFic",
-    "DupliFic", "Edite",        "EditeAvec",  "Poubelle",       "ZoomIn",   "ZoomOut",
-    "Ajustements", "Effets",    "redim",      "redim169",       "redim43",  "btCentre",
-    "SauveSous", "Imprime",     "Crop"};
+// The buttons that act on the shown picture; those that act on files follow the lock too.
+constexpr const char* BoutonsImage[] = {"ZoomIn",   "ZoomOut", "Ajustements", "Effets",
+                                        "redim",    "redim169", "redim43",    "btCentre",
+                                        "SauveSous", "Crop"};
 
 QString sansSeparateurFinal(QString dossier) {
     while (dossier.size() > 1 && dossier.endsWith(u'/'))
@@ -80,10 +77,7 @@ void TMain::connecteListe() {
         if (fichiers_->currentItem() && fichiers_->currentItem()->isSelected())
             Fichiers1Click();
     });
-    connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int onglet) {
-        findChild<QToolButton*>(QStringLiteral("DF_selectionne"))->setEnabled(onglet == 0 &&
-                                                                              commandesActives_);
-    });
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] { appliqueVerrou(); });
 
     const struct {
         const char* nom;
@@ -218,12 +212,9 @@ void TMain::ActuListe() {
 
 void TMain::ActiveCommandes(bool actives) {
     commandesActives_ = actives;
-    fichier_->setEnabled(actives);
-    for (const char* nom : BoutonsCommandes)
-        if (auto* bouton = findChild<QToolButton*>(QString::fromLatin1(nom)))
-            bouton->setEnabled(actives);
-    findChild<QToolButton*>(QStringLiteral("DF_selectionne"))
-        ->setEnabled(actives && pageControl1_->currentIndex() == 0);
+    for (const char* nom : BoutonsImage)
+        findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(actives);
+    appliqueVerrou();
     findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(actives && nbModifs_ > 0);
     reducimage_->setEnabled(actives);
     vueZoomee_ = false;

@@ -1,4 +1,5 @@
 #include "imaging/ImageWriter.h"
+#include "support/ImagesTest.h"
 #include "support/LumeoDeTest.h"
 #include "ui/picture/PictureView.h"
 
@@ -10,14 +11,6 @@
 #include <QToolButton>
 
 namespace {
-
-QImage degrade(int largeur, int hauteur) {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / largeur, y * 255 / hauteur, 90));
-    return image;
-}
 
 // The smallest GIF: one white pixel.
 const QByteArray UnPixelGif = QByteArray::fromHex(

@@ -1,6 +1,7 @@
 // JPEG: the written file carries its parameters; decoding handles every colour space and
 // scales through the DCT for a target size.
 #include "Pictures.h"
+#include "support/InspectionImages.h"
 
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
@@ -16,52 +17,6 @@
 #include <jpeglib.h>
 
 namespace {
-
-// What the markers of a JPEG file say.
-struct JpegMarkers {
-    int frameMarker = 0; // 0xC0 baseline, 0xC2 progressive
-    std::vector<int> componentIds;
-    std::vector<int> lumaTable; // first table, in file (zigzag) order
-    int adobeTransform = -1;
-    bool jfif = false;
-};
-
-JpegMarkers parseMarkers(const QByteArray& file) {
-    JpegMarkers m;
-    const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
-    qsizetype i = 2;
-    while (i + 4 <= file.size() && p[i] == 0xFF) {
-        const int marker = p[i + 1];
-        const int length = (p[i + 2] << 8) | p[i + 3];
-        const unsigned char* body = p + i + 4;
-        if (marker == 0xDA)
-            break;
-        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
-            m.frameMarker = marker;
-            for (int c = 0; c < body[5]; ++c)
-                m.componentIds.push_back(body[6 + 3 * c]);
-        } else if (marker == 0xDB && m.lumaTable.empty()) {
-            for (int k = 0; k < 64; ++k)
-                m.lumaTable.push_back(body[1 + k]);
-        } else if (marker == 0xEE && length >= 14 && std::memcmp(body, "Adobe", 5) == 0) {
-            m.adobeTransform = body[11];
-        } else if (marker == 0xE0 && std::memcmp(body, "JFIF", 4) == 0) {
-            m.jfif = true;
-        }
-        i += 2 + length;
-    }
-    return m;
-}
-
-// libjpeg's quality scaling of the first three entries of its standard luminance table
-// (16, 11 and 12 in zigzag order).
-std::vector<int> expectedLuma(int quality) {
-    const int scale = quality < 50 ? 5000 / quality : 200 - quality * 2;
-    std::vector<int> table;
-    for (const int base : {16, 11, 12})
-        table.push_back(std::clamp((base * scale + 50) / 100, 1, 255));
-    return table;
-}
 
 QByteArray written(const imaging::SaveParameters& p, QImage::Format format = QImage::Format_RGB32) {
     QTemporaryDir folder;
@@ -96,7 +51,7 @@ TEST(JpegWriter, FileCarriesQualityProgressionAndColourSpace) {
         p.jpegProgressive = c.progressive;
         p.jpegGrey = c.grey;
         p.jpegPlain = c.plain;
-        const JpegMarkers m = parseMarkers(written(p));
+        const JpegMarkers m = parseJpegMarkers(written(p));
         SCOPED_TRACE(testing::Message() << "quality " << c.quality << " progressive "
                                         << c.progressive << " grey " << c.grey << " plain " << c.plain);
         EXPECT_EQ(m.frameMarker, c.frame);

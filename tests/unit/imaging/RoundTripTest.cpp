@@ -1,5 +1,6 @@
 // Every lossless format and parameter: what is read back equals what was written.
 #include "Pictures.h"
+#include "support/InspectionImages.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
@@ -130,12 +131,7 @@ TEST(TiffCompressionTag, FollowsTheParameterAndThePicture) {
     for (const Expectation& e : table) {
         const QString path = folder.filePath(QStringLiteral("c.tif"));
         ASSERT_EQ(imaging::writeImage(path, pictures::pattern(e.source), tiff(e.asked)), QString());
-        TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
-        ASSERT_NE(tif, nullptr);
-        std::uint16_t compression = 0;
-        TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-        TIFFClose(tif);
-        EXPECT_EQ(compression, e.written) << "format " << e.source;
+        EXPECT_EQ(tiffCompression(path), e.written) << "format " << e.source;
     }
 }
 

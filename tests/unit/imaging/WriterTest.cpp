@@ -1,6 +1,7 @@
 // Writing goes through a temporary file in the target's folder: a failed or stopped write
 // leaves the old file untouched and nothing else behind.
 #include "Pictures.h"
+#include "support/Pannes.h"
 
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +71,55 @@ TEST(Writer, RefusalsNameTheFile) {
     }
     EXPECT_FALSE(imaging::writeImage(folder.filePath(QStringLiteral("empty.png")), QImage(), {}).isEmpty());
     EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+// Faults during a replacing write: each leaves the old file byte for byte and nothing else.
+TEST(Writer, FailedReplacementKeepsTheOldFile) {
+    // Noise compresses badly, so every format writes far more than the disk has room for.
+    QImage noise(300, 300, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    for (const char* name : {"full.png", "full.jpg", "full.tif", "full.bmp", "full.pcx"}) {
+        QTemporaryDir folder;
+        const QString path = pictures::writeFile(folder.path(), QString::fromLatin1(name), "old");
+        {
+            DisquePlein plein(4096);
+            EXPECT_FALSE(imaging::writeImage(path, noise, {}).isEmpty()) << name;
+        }
+        EXPECT_EQ(contentOf(path), QByteArray("old")) << name;
+        EXPECT_EQ(filesIn(folder.path()), QStringList{QString::fromLatin1(name)}) << name;
+    }
+
+    QTemporaryDir folder;
+    const QString locked = pictures::writeFile(folder.path(), QStringLiteral("locked.png"), "old");
+    {
+        DossierVerrouille verrou(folder.path());
+        ASSERT_TRUE(verrou.actif());
+        const QString error = imaging::writeImage(locked, noise, {});
+        EXPECT_TRUE(error.contains(QLatin1String("cannot create"))) << qPrintable(error);
+    }
+    EXPECT_EQ(contentOf(locked), QByteArray("old"));
+}
+
+// A read-only file is never replaced, even by the administrator whose writes the permissions
+// do not stop; a writable one keeps its permissions when replaced.
+TEST(Writer, ReadOnlyTargetIsRefusedAndPermissionsAreKept) {
+    QTemporaryDir folder;
+    const QImage picture = pictures::pattern(QImage::Format_RGB32);
+    const QString readOnly = pictures::writeFile(folder.path(), QStringLiteral("ro.png"), "old");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
+    const QString error = imaging::writeImage(readOnly, picture, {});
+    EXPECT_TRUE(error.contains(QLatin1String("read-only"))) << qPrintable(error);
+    EXPECT_EQ(contentOf(readOnly), QByteArray("old"));
+
+    const QString shared = pictures::writeFile(folder.path(), QStringLiteral("shared.png"), "old");
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0640), 0);
+    ASSERT_EQ(imaging::writeImage(shared, picture, {}), QString());
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(shared).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 } // namespace

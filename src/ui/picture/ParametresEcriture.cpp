@@ -1,0 +1,16 @@
+#include "ParametresEcriture.h"
+
+imaging::SaveParameters parametresEcriture(const FormePalette& palette) {
+    const ParametresPalette& v = palette.valeurs();
+    imaging::SaveParameters p;
+    p.reset();
+    p.pcxRle = v.pcxCompress;
+    p.jpegQuality = v.qualJPEG;
+    p.jpegPlain = v.ancienFormatJPEG;
+    p.jpegProgressive = v.entrel && !v.ancienFormatJPEG;
+    p.jpegGrey = v.jpegGray;
+    p.pngInterlace = v.pngEntrela;
+    p.pngLevel = v.compressionPNG;
+    p.tiffCompression = imaging::SaveParameters::tiffCompressionFromText(palette.texteComprTIFF());
+    return p;
+}

@@ -1,0 +1,360 @@
+// Edits of the shown picture: the count and its look, undo from the strip, the lock of file
+// commands, the save-first question, saving in place with the palette's parameters, and save
+// and step.
+#include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
+#include "support/ImagesTest.h"
+#include "support/InspectionImages.h"
+#include "support/LumeoDeTest.h"
+#include "support/Pannes.h"
+#include "ui/picture/PictureView.h"
+#include "ui/picture/TParamsI.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QImage noirEtBlanc(int largeur, int hauteur) {
+    QImage image(largeur, hauteur, QImage::Format_Mono);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, (x / 7 + y / 5) % 2);
+    return image;
+}
+
+// A started program over a folder of pictures written by the engine.
+struct Atelier {
+    LumeoDeTest t;
+    TMain* m = nullptr;
+    QString dossier;
+
+    Atelier() {
+        t.copieLangueFrancaise();
+        dossier = t.racine.path() + "/photos";
+        QDir().mkpath(dossier);
+        for (const char* nom : {"a.png", "b.png", "c.png"})
+            QVERIFY(imaging::writeImage(dossier + u'/' + QString::fromLatin1(nom),
+                                        degrade(300, 200), {})
+                        .isEmpty());
+        t.reglagesInitiaux = {{"DernierRep", dossier}};
+    }
+    void demarre() { m = t.demarre(); }
+    QString chemin(const char* nom) const { return dossier + u'/' + QString::fromLatin1(nom); }
+    QListWidget* liste() { return t.controle<QListWidget>("Fichiers"); }
+    void montre(const char* nom) {
+        liste()->setCurrentRow(
+            liste()->row(liste()->findItems(QString::fromLatin1(nom), Qt::MatchExactly).first()));
+        QCOMPARE(m->cheminAffiche(), chemin(nom));
+    }
+    PictureView* vue() { return t.controle<PictureView>("reducimage"); }
+    QToolButton* bouton(const char* nom) { return t.controle<QToolButton>(nom); }
+    TParamsI* palette() { return t.fenetres.paramsI; }
+
+    // One crop: crop mode on, a rectangle drawn over the middle of the fitted picture.
+    void rogne() {
+        if (!bouton("Crop")->isChecked())
+            bouton("Crop")->click();
+        const QRect r = vue()->shownRect();
+        QWidget* surface = vue()->viewport();
+        const QPoint debut = r.topLeft() + QPoint(r.width() / 4, r.height() / 4);
+        const QPoint fin = r.topLeft() + QPoint(r.width() * 3 / 4, r.height() * 3 / 4);
+        QTest::mousePress(surface, Qt::LeftButton, {}, debut);
+        QTest::mouseMove(surface, fin);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, fin);
+    }
+    // The save button, as a person presses it after a right click on the name bar.
+    void sauveSansModification() {
+        QTest::mouseClick(t.controle<QLabel>("NomImage"), Qt::RightButton);
+        QVERIFY(bouton("SauverImage")->isEnabled());
+        bouton("SauverImage")->click();
+    }
+    QString dernierMessage() const {
+        return t.invite.posees.isEmpty() ? QString() : t.invite.posees.last().texte;
+    }
+};
+
+} // namespace
+
+class SauvegardeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QDir::setCurrent(QDir::tempPath()); }
+
+    // Crop then 16:9, then two confirmed undos: the loaded pixels are back, the look too.
+    void modificationsPuisAnnulations() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        const QString dimensions = a.t.controle<QLabel>("DimensionsImage")->text();
+        auto* alerte = a.t.controle<QLabel>("AlerteModif");
+        QCOMPARE(alerte->height(), 0);
+        a.rogne();
+        a.m->redim169Click(true);
+        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(alerte->maximumHeight(), 17);
+        QCOMPARE(alerte->text(), a.m->Libelle(422));
+        QCOMPARE(a.t.controle<QLabel>("DimensionsImage")->text(), QStringLiteral("--"));
+        QVERIFY(a.t.controle<QLabel>("TailleImage")->font().italic());
+        QVERIFY(a.bouton("SauverImage")->isEnabled());
+        QVERIFY(!a.t.controle<QLineEdit>("selfics")->isEnabled());
+        QVERIFY(!a.t.controle<QComboBox>("FilterComboBox1")->isEnabled());
+        QCOMPARE(a.vue()->picture().height(), 100);
+
+        a.t.invite.reponses = {Reponse::Non, Reponse::Oui, Reponse::Oui};
+        QTest::mouseClick(alerte, Qt::LeftButton); // answered No: nothing changes
+        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(a.t.invite.posees.last().texte, a.m->Libelle(423));
+        QCOMPARE(a.t.invite.posees.last().boutons, Boutons::OuiNon);
+        QTest::mouseClick(alerte, Qt::LeftButton);
+        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.vue()->picture().size(), QSize(150, 100)); // back to the crop
+        QCOMPARE(alerte->maximumHeight(), 17);
+        QTest::mouseClick(alerte, Qt::LeftButton);
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.vue()->picture().convertToFormat(QImage::Format_RGB32),
+                 imaging::loadImage(a.chemin("a.png")).image.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(alerte->maximumHeight(), 0);
+        QVERIFY(!a.bouton("SauverImage")->isEnabled());
+        QCOMPARE(a.t.controle<QLabel>("DimensionsImage")->text(), dimensions);
+        QVERIFY(a.t.controle<QLabel>("TailleImage")->font().bold());
+        QVERIFY(a.t.controle<QLineEdit>("selfics")->isEnabled());
+        const int posees = a.t.invite.posees.size();
+        QTest::mouseClick(alerte, Qt::LeftButton); // nothing left to undo: no question
+        QCOMPARE(a.t.invite.posees.size(), posees);
+    }
+
+    // With the lock on, a modified picture disables the file commands, not the edits, the
+    // options or the help; with no entry selected nothing is locked.
+    void verrouEnModification() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        a.t.controle<QAction>("secu")->trigger();
+        QVERIFY(a.t.controle<QAction>("secu")->isChecked());
+        QVERIFY(a.bouton("CopieFic")->isEnabled());
+        a.rogne();
+        const char* fichiers[] = {"CopieFic", "DeplFic", "renom", "DupliFic", "Poubelle",
+                                  "PleinEcran", "Convertir", "miniatur", "DF_Suivant",
+                                  "DF_Debut", "btSanner", "BtDestin", "SpeedButton2"};
+        for (const char* nom : fichiers)
+            QVERIFY2(!a.bouton(nom)->isEnabled(), nom);
+        for (const char* nom : {"Lecteurs", "Dossiers", "FilterComboBox1"})
+            QVERIFY2(!a.t.controle<QWidget>(nom)->isEnabled(), nom);
+        QVERIFY(!a.t.controle<QMenu>("Menu1")->isEnabled());
+        QVERIFY(!a.t.controle<QMenu>("Fichier")->isEnabled());
+        QVERIFY(a.t.controle<QMenu>("Options1")->isEnabled());
+        QVERIFY(a.t.controle<QMenu>("Aide")->isEnabled());
+        for (const char* nom : {"Crop", "ZoomIn", "redim169", "SauverImage"})
+            QVERIFY2(a.bouton(nom)->isEnabled(), nom);
+        QVERIFY(a.m->verrouille());
+
+        a.t.controle<QAction>("secu")->trigger(); // the lock off: everything back
+        QVERIFY(!a.m->verrouille());
+        for (const char* nom : fichiers)
+            QVERIFY2(a.bouton(nom)->isEnabled(), nom);
+        QVERIFY(a.t.controle<QMenu>("Fichier")->isEnabled());
+
+        a.liste()->clearSelection();
+        a.t.controle<QAction>("secu")->trigger(); // on again, but no entry is selected
+        QVERIFY(!a.m->verrouille());
+        QVERIFY(a.bouton("CopieFic")->isEnabled());
+        QVERIFY(a.t.controle<QMenu>("Menu1")->isEnabled());
+    }
+
+    // The save-first question on refresh: No discards the edits, Yes saves them; closed, the
+    // picture keeps them.
+    void questionAvantLActualisation() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        const QByteArray avant = contenu(a.chemin("a.png"));
+        a.rogne();
+        a.t.invite.reponses = {Reponse::Non};
+        a.m->ActuAffichClick();
+        const DemandeMessage& question = a.t.invite.posees.last();
+        QCOMPARE(question.boutons, Boutons::OuiNon);
+        QCOMPARE(question.texte,
+                 u' ' + a.m->Libelle(440) + u'\r' + "[ " + a.chemin("a.png") + " ]");
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
+        QCOMPARE(contenu(a.chemin("a.png")), avant);
+
+        a.rogne();
+        a.t.invite.reponses = {Reponse::Annuler}; // the question closed without an answer
+        a.m->ControleModif();
+        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(contenu(a.chemin("a.png")), avant);
+
+        a.t.invite.reponses = {Reponse::Oui};
+        a.m->ActuAffichClick();
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
+    }
+
+    // Choosing another entry and closing the window ask too.
+    void questionEnQuittantLImage() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        a.rogne();
+        a.t.invite.reponses = {Reponse::Oui};
+        a.montre("b.png");
+        QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
+        QCOMPARE(a.m->NbModifs(), 0);
+
+        a.rogne();
+        a.t.invite.reponses = {Reponse::Oui};
+        a.m->close();
+        QCOMPARE(imaging::loadImage(a.chemin("b.png")).image.size(), QSize(150, 100));
+        QVERIFY(a.t.stockage->ecritures.contains("QualJPEG")); // the settings still written
+    }
+
+    // A modified read-only file is never written over, whatever the user answers or presses.
+    void fichierEnLectureSeule() {
+        Atelier a;
+        QVERIFY(QFile::setPermissions(a.chemin("a.png"), QFile::ReadOwner | QFile::ReadGroup));
+        a.demarre();
+        a.montre("a.png");
+        QVERIFY(a.m->LectureSeule());
+        const QByteArray avant = contenu(a.chemin("a.png"));
+        a.rogne();
+        QVERIFY(!a.bouton("SauverImage")->isEnabled());
+        a.t.invite.reponses = {Reponse::Oui};
+        a.m->ControleModif();
+        QCOMPARE(a.dernierMessage(), a.m->Libelle(432)); // saving under another name
+        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(a.m->NbModifs(), 1); // nothing was saved, so the edits stay
+
+        a.sauveSansModification(); // enabled by hand: the writer still refuses
+        QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
+        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(a.m->NbModifs(), 1);
+    }
+
+    // A write that fails leaves the old file byte for byte and the picture modified.
+    void echecDEcriture() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        const QByteArray avant = contenu(a.chemin("a.png"));
+        a.palette()->findChild<QSlider*>("CompressionPNG")->setValue(0);
+        a.rogne();
+        {
+            DisquePlein plein(1024);
+            a.bouton("SauverImage")->click();
+        }
+        QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
+        QVERIFY(a.dernierMessage().contains(a.chemin("a.png")));
+        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(a.m->NbModifs(), 1);
+        QVERIFY(a.bouton("SauverImage")->isEnabled());
+        {
+            DossierVerrouille verrou(a.dossier);
+            QVERIFY(verrou.actif());
+            a.bouton("SauverImage")->click();
+        }
+        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(a.m->NbModifs(), 1);
+        a.bouton("SauverImage")->click(); // and once the disk has room, it saves
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
+        QCOMPARE(a.t.controle<QLabel>("DimensionsImage")->text(),
+                 QStringLiteral("150 x 100 x 16Mc"));
+    }
+
+    // The TIFF compression of the palette, read back from the written files' tags.
+    void compressionTIFF() {
+        Atelier a;
+        QVERIFY(imaging::writeImage(a.chemin("couleur.tif"), degrade(64, 48), {}).isEmpty());
+        QVERIFY(imaging::writeImage(a.chemin("nb.tif"), noirEtBlanc(64, 48), {}).isEmpty());
+        a.demarre();
+        const struct {
+            int index;
+            int couleur, nb;
+        } cas[] = {{0, 1, 1}, {1, 1, 2}, {2, 32773, 32773}};
+        for (const auto& c : cas) {
+            a.palette()->findChild<QComboBox*>("ComprTIFF")->setCurrentIndex(c.index);
+            for (const char* nom : {"couleur.tif", "nb.tif"}) {
+                a.montre(nom);
+                a.sauveSansModification();
+                QCOMPARE(tiffCompression(a.chemin(nom)),
+                         std::string_view(nom) == "nb.tif" ? c.nb : c.couleur);
+            }
+        }
+    }
+
+    // "Ancien format": whatever the extension's spelling, the plain encoder writes a baseline
+    // colour file at the palette's quality; without it the writer's own options hold.
+    void ancienFormatJPEG() {
+        Atelier a;
+        for (const char* nom : {"p.jpg", "p.jpeg", "p.jpe"})
+            QVERIFY(imaging::writeImage(a.chemin(nom), degrade(64, 48), {}).isEmpty());
+        a.demarre();
+        a.t.controle<QLineEdit>("selfics")->setText(QStringLiteral("*"));
+        a.m->ouvreDossier(a.dossier);
+        auto* pal = a.palette();
+        pal->findChild<QCheckBox*>("Entrel")->setChecked(true);
+        pal->findChild<QCheckBox*>("JpegGray")->setChecked(true);
+        pal->findChild<QSpinBox*>("QualJPEG")->setValue(40);
+        pal->findChild<QCheckBox*>("AncienFormat")->setChecked(true);
+        for (const char* nom : {"p.jpg", "p.jpeg", "p.jpe"}) {
+            a.montre(nom);
+            a.sauveSansModification();
+            const JpegMarkers m = parseJpegMarkers(contenu(a.chemin(nom)));
+            QCOMPARE(m.frameMarker, 0xC0);
+            QCOMPARE(m.componentIds.size(), size_t(3));
+            QCOMPARE(std::vector<int>(m.lumaTable.begin(), m.lumaTable.begin() + 3),
+                     expectedLuma(40));
+        }
+        pal->findChild<QCheckBox*>("AncienFormat")->setChecked(false);
+        a.montre("p.jpg");
+        a.sauveSansModification();
+        QCOMPARE(parseJpegMarkers(contenu(a.chemin("p.jpg"))).frameMarker, 0xC2);
+    }
+
+    // Save and step: the arrows and Ctrl+F1, Ctrl+F2 save a modified picture, then move.
+    void sauverEtAvancer() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        a.rogne();
+        a.t.controle<QAction>("Sauvesuiv1")->trigger();
+        QCOMPARE(a.m->cheminAffiche(), a.chemin("b.png"));
+        QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
+        QVERIFY(a.t.invite.posees.isEmpty());
+
+        const QByteArray b = contenu(a.chemin("b.png"));
+        a.t.controle<QToolButton>("SpinButton1Bas")->click(); // nothing to save: just moves
+        QCOMPARE(a.m->cheminAffiche(), a.chemin("c.png"));
+        QCOMPARE(contenu(a.chemin("b.png")), b);
+
+        a.rogne();
+        a.t.controle<QToolButton>("SpinButton1Haut")->click();
+        QCOMPARE(a.m->cheminAffiche(), a.chemin("b.png"));
+        QCOMPARE(imaging::loadImage(a.chemin("c.png")).image.size(), QSize(150, 100));
+        a.rogne();
+        a.t.controle<QAction>("SauvPrec1")->trigger();
+        QCOMPARE(a.m->cheminAffiche(), a.chemin("a.png"));
+        QCOMPARE(imaging::loadImage(a.chemin("b.png")).image.size(), QSize(150, 100));
+    }
+};
+
+QTEST_MAIN(SauvegardeTest)
+#include "SauvegardeTest.moc"
