@@ -6,6 +6,7 @@
 #include "codecs/IconDirectory.h"
 #include "codecs/MetafileSize.h"
 #include "codecs/PcxHeader.h"
+#include "codecs/PnmHeader.h"
 #include "codecs/TgaHeader.h"
 
 #include <algorithm>
@@ -202,47 +203,6 @@ ImageInfo infoFromHeader(QByteArrayView data, FileType type) {
                 header->samplesPerPixel());
 }
 
-// Portable maps: "P1".."P6", then width, height and (except for bitmaps) the largest sample
-// value, as decimal numbers separated by white space and "#" comments.
-ImageInfo pnmInfo(ByteReader r) {
-    const int kind = r.at(1) - '0';
-    r.seek(2);
-    auto number = [&r]() -> std::int64_t {
-        for (;;) {
-            if (r.remaining() == 0)
-                return -1;
-            const int c = *r.here();
-            if (c == '#') {
-                while (r.remaining() > 0 && *r.here() != '\n' && *r.here() != '\r')
-                    r.skip(1);
-            } else if (std::isspace(c)) {
-                r.skip(1);
-            } else {
-                break;
-            }
-        }
-        std::int64_t value = 0;
-        int digits = 0;
-        while (r.remaining() > 0 && std::isdigit(*r.here()) && digits < 10) {
-            value = value * 10 + (*r.here() - '0');
-            r.skip(1);
-            ++digits;
-        }
-        return digits == 0 ? -1 : value;
-    };
-    if (r.remaining() == 0 || !std::isspace(*r.here()))
-        return {};
-    const std::int64_t width = number();
-    const std::int64_t height = number();
-    const bool bitmap = kind == 1 || kind == 4;
-    const std::int64_t maxValue = bitmap ? 1 : number();
-    if (width <= 0 || height <= 0 || maxValue <= 0 || maxValue > 65535)
-        return {};
-    const int bits = std::bit_width(static_cast<std::uint64_t>(maxValue));
-    const int samples = (kind == 3 || kind == 6) ? 3 : 1;
-    return make(FileType::Pnm, width, height, bits, samples);
-}
-
 ImageInfo iconInfo(QByteArrayView data, FileType type) {
     const auto entry = largestIcon(data);
     if (!entry)
@@ -277,7 +237,7 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
     if (r.startsWith(0, "BM"))
         return bmpInfo(r);
     if (r.size() >= 2 && r.at(0) == 'P' && r.at(1) >= '1' && r.at(1) <= '6')
-        return pnmInfo(r);
+        return infoFromHeader<PnmHeader>(data, FileType::Pnm);
     if (r.at(0) == 0x0A)
         return infoFromHeader<PcxHeader>(data, FileType::Pcx);
     // An icon directory starts as a TGA header may: only a valid directory decides.

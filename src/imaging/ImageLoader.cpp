@@ -8,6 +8,7 @@
 #include "codecs/MetafileCodec.h"
 #include "codecs/PcxCodec.h"
 #include "codecs/PngCodec.h"
+#include "codecs/PnmCodec.h"
 #include "codecs/QtCodec.h"
 #include "codecs/TgaCodec.h"
 #include "codecs/TiffCodec.h"
@@ -27,7 +28,7 @@ Decoded decodeAs(FileType type, QByteArrayView data, const DecodeOptions& option
     case FileType::Bmp: return decodeWithQt(data, "bmp", options);
     case FileType::Ico: return decodeWithQt(data, "ico", options);
     case FileType::Cur: return decodeWithQt(data, "cur", options);
-    case FileType::Pnm: return decodeWithQt(data, "ppm", options);
+    case FileType::Pnm: return decodePnm(data, options);
     case FileType::Wmf: return decodeWmf(data, options);
     case FileType::Emf: return decodeEmf(data, options);
     case FileType::Unknown: break;

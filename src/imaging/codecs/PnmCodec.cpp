@@ -1,0 +1,121 @@
+#include "PnmCodec.h"
+
+#include "../Limits.h"
+#include "../PictureMemory.h"
+#include "PnmHeader.h"
+#include "QtCodec.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace imaging {
+namespace {
+
+// Sample bytes to 0..255: 8-bit samples through a table, 16-bit ones (big-endian) by scaling.
+class Echelle {
+public:
+    explicit Echelle(int maxValue) : max_(maxValue) {
+        if (max_ <= 255)
+            for (int v = 0; v < 256; ++v)
+                table_[v] = static_cast<std::uint8_t>(v >= max_ ? 255 : (v * 255 + max_ / 2) / max_);
+    }
+    int bytes() const { return max_ > 255 ? 2 : 1; }
+    std::uint8_t operator()(const std::uint8_t* s) const {
+        if (max_ <= 255)
+            return table_[*s];
+        const int v = (s[0] << 8) | s[1];
+        return static_cast<std::uint8_t>(v >= max_ ? 255 : (v * 255 + max_ / 2) / max_);
+    }
+    bool identity() const { return max_ == 255; }
+
+private:
+    int max_;
+    std::array<std::uint8_t, 256> table_{};
+};
+
+void rangeeCouleur(const std::uint8_t* s, QRgb* d, qsizetype largeur, const Echelle& e) {
+    if (e.identity()) {
+        for (qsizetype x = 0; x < largeur; ++x, s += 3)
+            d[x] = 0xFF000000u | (QRgb(s[0]) << 16) | (QRgb(s[1]) << 8) | s[2];
+        return;
+    }
+    const int n = e.bytes();
+    for (qsizetype x = 0; x < largeur; ++x, s += 3 * n)
+        d[x] = qRgb(e(s), e(s + n), e(s + 2 * n));
+}
+
+void rangeeGris(const std::uint8_t* s, std::uint8_t* d, qsizetype largeur, const Echelle& e) {
+    if (e.identity()) {
+        std::memcpy(d, s, static_cast<std::size_t>(largeur));
+        return;
+    }
+    const int n = e.bytes();
+    for (qsizetype x = 0; x < largeur; ++x, s += n)
+        d[x] = e(s);
+}
+
+} // namespace
+
+Decoded decodePnm(QByteArrayView data, const DecodeOptions& options) {
+    const auto header = PnmHeader::parse(data);
+    if (!header)
+        return Decoded::failure(QStringLiteral("not a valid portable map header"));
+    if (header->kind != 5 && header->kind != 6)
+        return decodeWithQt(data, "ppm", options);
+    if (!sizeAllowed(header->width, header->height))
+        return Decoded::beyondLimits(header->width, header->height);
+
+    const bool couleur = header->kind == 6;
+    const Echelle echelle(static_cast<int>(header->maxValue));
+    const qsizetype largeur = header->width, hauteur = header->height;
+    const qsizetype pas = largeur * header->samplesPerPixel() * echelle.bytes();
+    const qsizetype disponible = data.size() - static_cast<qsizetype>(header->dataOffset);
+    if (disponible < pas * hauteur)
+        return Decoded::failure(QStringLiteral("the file ends before the last row of pixels"));
+
+    QImage image = newPicture(static_cast<int>(largeur), static_cast<int>(hauteur),
+                              couleur ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
+    const auto* source = reinterpret_cast<const std::uint8_t*>(data.data()) + header->dataOffset;
+    uchar* bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    const auto rangees = [&](qsizetype debut, qsizetype fin) {
+        for (qsizetype y = debut; y < fin; ++y) {
+            if (couleur)
+                rangeeCouleur(source + y * pas, reinterpret_cast<QRgb*>(bits + y * ligne), largeur,
+                              echelle);
+            else
+                rangeeGris(source + y * pas, bits + y * ligne, largeur, echelle);
+        }
+    };
+    // Two halves at once: the copy and the first touch of the picture's memory, which is
+    // what a large map costs, go to both cores. Progress and stopping follow the first half.
+    const qsizetype moitie = hauteur / 2;
+    std::atomic<bool> arret{false};
+    std::thread second;
+    if (moitie >= 64) {
+        second = std::thread([&] {
+            constexpr qsizetype kBande = 64;
+            for (qsizetype y = moitie; y < hauteur && !arret; y += kBande)
+                rangees(y, std::min(hauteur, y + kBande));
+        });
+    }
+    const qsizetype finPremiere = second.joinable() ? moitie : hauteur;
+    ProgressSteps progress(options.progress);
+    for (qsizetype y = 0; y < finPremiere && !arret; ++y) {
+        rangees(y, y + 1);
+        if (!progress.report(y + 1, finPremiere))
+            arret = true;
+    }
+    if (second.joinable())
+        second.join();
+    if (arret)
+        return Decoded::cancel();
+    return {image, QString(), false};
+}
+
+} // namespace imaging
