@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -219,7 +220,20 @@ void TParamsI::montre() {
     extensionTIF_->setCurrentIndex(v.extensionTIF);
 }
 
-void TParamsI::bascule() { setVisible(!isVisible()); }
+void TParamsI::bascule() {
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    // A position kept from another screen layout must not put the palette out of sight.
+    if (const QScreen* ecran = screen()) {
+        const QRect zone = ecran->availableGeometry();
+        const QSize taille = sizeHint().expandedTo(size());
+        if (!zone.intersects(QRect(pos(), taille)))
+            move(zone.topLeft() + QPoint(10, 10));
+    }
+    show();
+}
 
 bool TParamsI::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)

@@ -101,6 +101,12 @@ private slots:
         souris(page, QEvent::MouseMove, QPoint(70, 50), Qt::LeftButton);
         souris(page, QEvent::MouseButtonRelease, QPoint(70, 50), Qt::NoButton);
         QCOMPARE(a.p->pos(), avant + QPoint(40, 20));
+
+        // A position from a screen that is no longer there is brought back into sight.
+        a.p->hide();
+        a.p->move(-5000, 9000);
+        a.p->bascule();
+        QVERIFY(a.p->screen()->availableGeometry().intersects(a.p->geometry()));
     }
 
     // Activating the palette offers to save a modifiable picture as it is.
