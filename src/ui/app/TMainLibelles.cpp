@@ -75,6 +75,8 @@ void TMain::poseLibelles() {
                                   QString::fromLatin1(l.suite));
     }
     alerteModif_->setFixedHeight(0);
+    if (nbModifs_ > 0) // another language while a picture is modified: the strip stays
+        EtatModif();
     appliqueDefautsDuChargement();
     installeBulles();
     if (fenetres_)

@@ -220,6 +220,15 @@ private slots:
         QCOMPARE(a.m->NbModifs(), 0);
 
         a.rogne();
+        const QByteArray b = contenu(a.chemin("b.png"));
+        a.t.invite.reponses = {Reponse::Non}; // discarded: the list is re-read, c is shown
+        a.montre("c.png");
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
+        QCOMPARE(contenu(a.chemin("b.png")), b);
+
+        a.montre("b.png");
+        a.rogne();
         a.t.invite.reponses = {Reponse::Oui};
         a.m->close();
         QCOMPARE(imaging::loadImage(a.chemin("b.png")).image.size(), QSize(150, 100));
