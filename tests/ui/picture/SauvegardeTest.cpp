@@ -4,7 +4,7 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
-#include "support/InspectionImages.h"
+#include "support/FichiersEcrits.h"
 #include "support/LumeoDeTest.h"
 #include "support/Pannes.h"
 #include "ui/picture/PictureView.h"

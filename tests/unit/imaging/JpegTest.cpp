@@ -1,7 +1,7 @@
 // JPEG: the written file carries its parameters; decoding handles every colour space and
 // scales through the DCT for a target size.
 #include "Pictures.h"
-#include "support/InspectionImages.h"
+#include "support/FichiersEcrits.h"
 
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"

@@ -1,6 +1,6 @@
 // Every lossless format and parameter: what is read back equals what was written.
 #include "Pictures.h"
-#include "support/InspectionImages.h"
+#include "support/FichiersEcrits.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"

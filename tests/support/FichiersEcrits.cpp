@@ -1,4 +1,4 @@
-#include "InspectionImages.h"
+#include "FichiersEcrits.h"
 
 #include <QFile>
 
