@@ -53,6 +53,10 @@ QString encode(FileType type, const QString& path, const QImage& image,
 
 } // namespace
 
+bool isReadOnly(const QFileInfo& file) {
+    return !file.isWritable() || !file.permission(QFile::WriteOwner);
+}
+
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress) {
     const QString name = QDir::toNativeSeparators(path);
@@ -61,10 +65,7 @@ QString writeImage(const QString& path, const QImage& image, const SaveParameter
         return QStringLiteral("%1: no picture format is written with this extension").arg(name);
     if (image.isNull())
         return QStringLiteral("%1: there is no picture to write").arg(name);
-    // Replacing goes through a rename, which the file's own permissions would not stop: a file
-    // its owner marked read-only is refused here, even for the administrator.
-    const QFileInfo target(path);
-    if (target.exists() && (!target.isWritable() || !target.permission(QFile::WriteOwner)))
+    if (const QFileInfo target(path); target.exists() && isReadOnly(target))
         return QStringLiteral("%1: the file is read-only").arg(name);
     QSaveFile file(path);
     file.setDirectWriteFallback(false);

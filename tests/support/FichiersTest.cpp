@@ -10,6 +10,11 @@ bool ecrisFichier(const QString& chemin, const QByteArray& contenu) {
     return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size();
 }
 
+QByteArray lisFichier(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray fichierLangue(int nombre, const QList<QPair<int, QByteArray>>& lignes) {
     QByteArray texte;
     for (int k = 1; k <= nombre; ++k) {

@@ -8,6 +8,9 @@
 // Writes a file (folders created as needed); returns false on failure.
 bool ecrisFichier(const QString& chemin, const QByteArray& contenu);
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray lisFichier(const QString& chemin);
+
 // A language file of `nombre` lines in Windows-1252 with CR LF ends: line k is "Libellé k",
 // except the lines given, which hold the text given (already in Windows-1252).
 QByteArray fichierLangue(int nombre, const QList<QPair<int, QByteArray>>& lignes = {});

@@ -63,8 +63,3 @@ void FormePalette::setComprTIFF(int index) { v_.comprTIFF = dansListe(index, com
 void FormePalette::setExtensionTIF(int index) {
     v_.extensionTIF = dansListe(index, extensionsTIF());
 }
-
-void FormePalette::setPosition(int gauche, int haut) {
-    v_.posParamLeft = gauche;
-    v_.posParamTop = haut;
-}

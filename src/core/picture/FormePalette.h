@@ -36,7 +36,6 @@ public:
     void setCompressionPNG(int niveau);
     void setComprTIFF(int index);
     void setExtensionTIF(int index);
-    void setPosition(int gauche, int haut);
 
     bool entrelActif() const { return !v_.ancienFormatJPEG; }
     bool jpegGrayActif() const { return !v_.ancienFormatJPEG; }

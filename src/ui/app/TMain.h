@@ -8,6 +8,7 @@
 #include "core/shell/Reglages.h"
 #include "core/shell/TableLibelles.h"
 #include "imaging/ImageInfo.h"
+#include "imaging/codecs/Decoding.h"
 #include "imaging/PictureEditor.h"
 
 #include <QMainWindow>
@@ -230,6 +231,8 @@ private:
     void metEdition(const QString& chemin);
     // Makes the editor hold the shown file at full size; false when it cannot be loaded.
     bool assureImageComplete();
+    // Progress of a load or a write on Gauge2, the busy indicator.
+    imaging::ProgressCallback progressionGauge2();
     // After an edit: the view shows the edited picture and the edit is counted.
     void apresEdition();
     // Back to the fitted view (or 100 % when `ajuste` is false), zoom mode unless cropping.

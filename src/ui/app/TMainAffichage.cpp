@@ -5,6 +5,7 @@
 #include "core/picture/InfosImage.h"
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
@@ -84,18 +85,23 @@ void TMain::Fichiers1Click() {
     FocusListe();
 }
 
+imaging::ProgressCallback TMain::progressionGauge2() {
+    // The bar moves with the work and, being non-zero, tells every command to wait; the window
+    // repaints meanwhile but takes no input.
+    return [this](int pourcent) {
+        gauge2_->setValue(std::max(1, pourcent));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+}
+
 QString TMain::chargeImage(const QString& chemin, bool complet) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     imaging::DecodeOptions options;
     if (!complet)
         options.targetSize = reducimage_->viewport()->size();
-    // The bar moves with the decoder and, being non-zero, tells every command to wait.
-    options.progress = [this](int pourcent) {
-        gauge2_->setValue(std::max(1, pourcent));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
-    };
+    options.progress = progressionGauge2();
     gauge2_->setValue(1);
     const imaging::LoadResult resultat = imaging::loadImage(chemin, options);
     if (resultat.ok()) {
@@ -138,9 +144,7 @@ void TMain::InfosImage() {
         ->setText(texteTaille(fichier.size(), Libelle(385), Libelle(386)));
     findChild<QLabel*>(QStringLiteral("DateFic"))
         ->setText(texteDate(fichier.lastModified(), Libelle(78), Libelle(79)));
-    // Read-only when the user cannot write it, or when its owner's write permission is off:
-    // a file marked read-only stays so even for the administrator.
-    lectureSeule_ = !fichier.isWritable() || !fichier.permission(QFile::WriteOwner);
+    lectureSeule_ = imaging::isReadOnly(fichier);
     findChild<QLabel*>(QStringLiteral("Attributs"))
         ->setText(texteAttributs(lectureSeule_, Libelle(80)));
 }

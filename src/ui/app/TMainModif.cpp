@@ -168,12 +168,8 @@ void TMain::SauverImageClick() {
         fenetres_ && fenetres_->paramsI ? fenetres_->paramsI->forme() : FormePalette();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     gauge2_->setValue(1);
-    const QString echec = imaging::writeImage(
-        cheminAffiche_, editeurImage_.image(), parametresEcriture(palette), [this](int pourcent) {
-            gauge2_->setValue(std::max(1, pourcent));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            return true;
-        });
+    const QString echec = imaging::writeImage(cheminAffiche_, editeurImage_.image(),
+                                              parametresEcriture(palette), progressionGauge2());
     gauge2_->setValue(0);
     QApplication::restoreOverrideCursor();
     if (!echec.isEmpty()) {

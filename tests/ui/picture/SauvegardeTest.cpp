@@ -23,12 +23,6 @@
 
 namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 QImage noirEtBlanc(int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_Mono);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
@@ -184,7 +178,7 @@ private slots:
         Atelier a;
         a.demarre();
         a.montre("a.png");
-        const QByteArray avant = contenu(a.chemin("a.png"));
+        const QByteArray avant = lisFichier(a.chemin("a.png"));
         a.rogne();
         a.t.invite.reponses = {Reponse::Non};
         a.m->ActuAffichClick();
@@ -194,13 +188,13 @@ private slots:
                  u' ' + a.m->Libelle(440) + u'\r' + "[ " + a.chemin("a.png") + " ]");
         QCOMPARE(a.m->NbModifs(), 0);
         QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
-        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
 
         a.rogne();
         a.t.invite.reponses = {Reponse::Annuler}; // the question closed without an answer
         a.m->ControleModif();
         QCOMPARE(a.m->NbModifs(), 1);
-        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
 
         a.t.invite.reponses = {Reponse::Oui};
         a.m->ActuAffichClick();
@@ -220,12 +214,12 @@ private slots:
         QCOMPARE(a.m->NbModifs(), 0);
 
         a.rogne();
-        const QByteArray b = contenu(a.chemin("b.png"));
+        const QByteArray b = lisFichier(a.chemin("b.png"));
         a.t.invite.reponses = {Reponse::Non}; // discarded: the list is re-read, c is shown
         a.montre("c.png");
         QCOMPARE(a.m->NbModifs(), 0);
         QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
-        QCOMPARE(contenu(a.chemin("b.png")), b);
+        QCOMPARE(lisFichier(a.chemin("b.png")), b);
 
         a.montre("b.png");
         a.rogne();
@@ -242,18 +236,18 @@ private slots:
         a.demarre();
         a.montre("a.png");
         QVERIFY(a.m->LectureSeule());
-        const QByteArray avant = contenu(a.chemin("a.png"));
+        const QByteArray avant = lisFichier(a.chemin("a.png"));
         a.rogne();
         QVERIFY(!a.bouton("SauverImage")->isEnabled());
         a.t.invite.reponses = {Reponse::Oui};
         a.m->ControleModif();
         QCOMPARE(a.dernierMessage(), a.m->Libelle(432)); // saving under another name
-        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1); // nothing was saved, so the edits stay
 
         a.sauveSansModification(); // enabled by hand: the writer still refuses
         QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
-        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
     }
 
@@ -262,7 +256,7 @@ private slots:
         Atelier a;
         a.demarre();
         a.montre("a.png");
-        const QByteArray avant = contenu(a.chemin("a.png"));
+        const QByteArray avant = lisFichier(a.chemin("a.png"));
         a.palette()->findChild<QSlider*>("CompressionPNG")->setValue(0);
         a.rogne();
         {
@@ -271,7 +265,7 @@ private slots:
         }
         QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
         QVERIFY(a.dernierMessage().contains(a.chemin("a.png")));
-        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
         QVERIFY(a.bouton("SauverImage")->isEnabled());
         {
@@ -279,7 +273,7 @@ private slots:
             QVERIFY(verrou.actif());
             a.bouton("SauverImage")->click();
         }
-        QCOMPARE(contenu(a.chemin("a.png")), avant);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
         a.bouton("SauverImage")->click(); // and once the disk has room, it saves
         QCOMPARE(a.m->NbModifs(), 0);
@@ -326,7 +320,7 @@ private slots:
         for (const char* nom : {"p.jpg", "p.jpeg", "p.jpe"}) {
             a.montre(nom);
             a.sauveSansModification();
-            const JpegMarkers m = parseJpegMarkers(contenu(a.chemin(nom)));
+            const JpegMarkers m = parseJpegMarkers(lisFichier(a.chemin(nom)));
             QCOMPARE(m.frameMarker, 0xC0);
             QCOMPARE(m.componentIds.size(), size_t(3));
             QCOMPARE(std::vector<int>(m.lumaTable.begin(), m.lumaTable.begin() + 3),
@@ -335,7 +329,7 @@ private slots:
         pal->findChild<QCheckBox*>("AncienFormat")->setChecked(false);
         a.montre("p.jpg");
         a.sauveSansModification();
-        QCOMPARE(parseJpegMarkers(contenu(a.chemin("p.jpg"))).frameMarker, 0xC2);
+        QCOMPARE(parseJpegMarkers(lisFichier(a.chemin("p.jpg"))).frameMarker, 0xC2);
     }
 
     // Save and step: the arrows and Ctrl+F1, Ctrl+F2 save a modified picture, then move.
@@ -349,10 +343,10 @@ private slots:
         QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
         QVERIFY(a.t.invite.posees.isEmpty());
 
-        const QByteArray b = contenu(a.chemin("b.png"));
+        const QByteArray b = lisFichier(a.chemin("b.png"));
         a.t.controle<QToolButton>("SpinButton1Bas")->click(); // nothing to save: just moves
         QCOMPARE(a.m->cheminAffiche(), a.chemin("c.png"));
-        QCOMPARE(contenu(a.chemin("b.png")), b);
+        QCOMPARE(lisFichier(a.chemin("b.png")), b);
 
         a.rogne();
         a.t.controle<QToolButton>("SpinButton1Haut")->click();

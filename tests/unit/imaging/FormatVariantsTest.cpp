@@ -1,6 +1,7 @@
 // The layouts of every read format, from files built byte by byte: each decodes to the
 // expected pixels, and the header reader gives the same type and size as the full decode.
 #include "Pictures.h"
+#include "support/FichiersTest.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
@@ -220,9 +221,7 @@ QByteArray pngOf(const QImage& image) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("e.png"));
     imaging::writeImage(path, image, {});
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    return lisFichier(path);
 }
 
 QByteArray iconFile(int type) {

@@ -2,6 +2,7 @@
 // scales through the DCT for a target size.
 #include "Pictures.h"
 #include "support/FichiersEcrits.h"
+#include "support/FichiersTest.h"
 
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
@@ -22,9 +23,7 @@ QByteArray written(const imaging::SaveParameters& p, QImage::Format format = QIm
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("p.jpg"));
     EXPECT_EQ(imaging::writeImage(path, pictures::pattern(format, 40, 30), p), QString());
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    return lisFichier(path);
 }
 
 TEST(JpegWriter, FileCarriesQualityProgressionAndColourSpace) {

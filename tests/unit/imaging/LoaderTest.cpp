@@ -1,6 +1,7 @@
 // Loading: the extension chooses, the content decides when the extension is wrong; progress,
 // cancellation and errors that name the file. GIF first frames on their logical screen.
 #include "Pictures.h"
+#include "support/FichiersTest.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
@@ -18,19 +19,13 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 TEST(Loader, ContentDecidesWhenTheExtensionLies) {
     QTemporaryDir folder;
     const QImage source = pictures::pattern(QImage::Format_RGB32);
     const QString png = folder.filePath(QStringLiteral("real.png"));
     ASSERT_EQ(imaging::writeImage(png, source, {}), QString());
     for (const char* name : {"named.jpg", "named.tga", "named.pcx", "no_extension", "named.txt"}) {
-        const QString path = pictures::writeFile(folder.path(), QString::fromLatin1(name), fileBytes(png));
+        const QString path = pictures::writeFile(folder.path(), QString::fromLatin1(name), lisFichier(png));
         const imaging::LoadResult loaded = imaging::loadImage(path);
         ASSERT_TRUE(loaded.ok()) << name << ": " << qPrintable(loaded.error);
         EXPECT_TRUE(pictures::samePixels(loaded.image, source)) << name;
@@ -197,7 +192,7 @@ TEST(HeaderReader, NeverFailsOnDamagedData) {
     for (const char* name : {"h.jpg", "h.png", "h.tif", "h.pcx", "h.tga", "h.bmp", "h.ppm"}) {
         const QString path = folder.filePath(QString::fromLatin1(name));
         ASSERT_EQ(imaging::writeImage(path, source, {}), QString());
-        const QByteArray whole = fileBytes(path);
+        const QByteArray whole = lisFichier(path);
         for (qsizetype cut = 0; cut < std::min<qsizetype>(whole.size(), 200); ++cut)
             (void)imaging::readInfo(QByteArrayView(whole).first(cut));
         const imaging::ImageInfo info = imaging::readInfo(whole);

@@ -1,22 +1,13 @@
 // The binary portable maps are read by hand: they must give what Qt's reader gives for every
 // depth and header layout, and refuse a file cut short.
+#include "Pictures.h"
+
 #include "imaging/codecs/PnmCodec.h"
 #include "imaging/codecs/QtCodec.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
 
 // A map with `samples` values from 0 to `maxValue`, one byte each up to 255, else two.
 QByteArray map(const char* header, int samples, int maxValue) {
@@ -51,7 +42,7 @@ TEST(Pnm, BinaryMapsMatchQtsReader) {
         const imaging::Decoded qt = imaging::decodeWithQt(c.data, "ppm", {});
         ASSERT_TRUE(qt.ok());
         ASSERT_EQ(ours.image.size(), qt.image.size());
-        EXPECT_LE(largestDifference(ours.image, qt.image), 1);
+        EXPECT_LE(pictures::largestDifference(ours.image, qt.image), 1);
     }
 }
 

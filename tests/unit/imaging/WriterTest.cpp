@@ -1,6 +1,7 @@
 // Writing goes through a temporary file in the target's folder: a failed or stopped write
 // leaves the old file untouched and nothing else behind.
 #include "Pictures.h"
+#include "support/FichiersTest.h"
 #include "support/Pannes.h"
 
 #include "imaging/ImageLoader.h"
@@ -15,12 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -38,7 +33,7 @@ TEST(Writer, StoppedWriteLeavesTheOldFileAndNoStrayFile) {
         });
         EXPECT_FALSE(error.isEmpty()) << name;
         EXPECT_GT(calls, 1) << name;
-        EXPECT_EQ(contentOf(path), QByteArray("previous content")) << name;
+        EXPECT_EQ(lisFichier(path), QByteArray("previous content")) << name;
         EXPECT_EQ(filesIn(folder.path()), QStringList{QString::fromLatin1(name)}) << name;
     }
 }
@@ -88,7 +83,7 @@ TEST(Writer, FailedReplacementKeepsTheOldFile) {
             DisquePlein plein(4096);
             EXPECT_FALSE(imaging::writeImage(path, noise, {}).isEmpty()) << name;
         }
-        EXPECT_EQ(contentOf(path), QByteArray("old")) << name;
+        EXPECT_EQ(lisFichier(path), QByteArray("old")) << name;
         EXPECT_EQ(filesIn(folder.path()), QStringList{QString::fromLatin1(name)}) << name;
     }
 
@@ -100,7 +95,7 @@ TEST(Writer, FailedReplacementKeepsTheOldFile) {
         const QString error = imaging::writeImage(locked, noise, {});
         EXPECT_TRUE(error.contains(QLatin1String("cannot create"))) << qPrintable(error);
     }
-    EXPECT_EQ(contentOf(locked), QByteArray("old"));
+    EXPECT_EQ(lisFichier(locked), QByteArray("old"));
 }
 
 // A read-only file is never replaced, even by the administrator whose writes the permissions
@@ -112,7 +107,7 @@ TEST(Writer, ReadOnlyTargetIsRefusedAndPermissionsAreKept) {
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
     const QString error = imaging::writeImage(readOnly, picture, {});
     EXPECT_TRUE(error.contains(QLatin1String("read-only"))) << qPrintable(error);
-    EXPECT_EQ(contentOf(readOnly), QByteArray("old"));
+    EXPECT_EQ(lisFichier(readOnly), QByteArray("old"));
 
     const QString shared = pictures::writeFile(folder.path(), QStringLiteral("shared.png"), "old");
     ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0640), 0);
