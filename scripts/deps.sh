@@ -11,8 +11,11 @@ packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core
+    # libwmf draws a metafile's text with these fonts; its package only recommends them.
+    fonts-urw-base35
     imagemagick
     xvfb xauth
+    time
 )
 
 missing=()

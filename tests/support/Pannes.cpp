@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -24,16 +26,22 @@ DossierVerrouille::~DossierVerrouille() {
     QFile::setPermissions(dossier_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-bool DossierVerrouille::metImmuable(bool immuable) const {
+bool DossierVerrouille::metImmuable(bool immuable) {
     const int fd = ::open(QFile::encodeName(dossier_).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
+    if (fd < 0) {
+        raison_ = QStringLiteral("cannot open %1: %2").arg(dossier_, QString::fromLocal8Bit(strerror(errno)));
         return false;
+    }
     int drapeaux = 0;
     bool fait = ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
     if (fait) {
         drapeaux = immuable ? drapeaux | FS_IMMUTABLE_FL : drapeaux & ~FS_IMMUTABLE_FL;
         fait = ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
     }
+    if (!fait)
+        raison_ = QStringLiteral("the immutable flag cannot be set on %1 (%2): this machine cannot lock a "
+                                 "folder against the administrator")
+                      .arg(dossier_, QString::fromLocal8Bit(strerror(errno)));
     ::close(fd);
     return fait;
 }

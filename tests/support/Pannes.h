@@ -9,7 +9,8 @@
 
 // No file can be created in the folder: its write permission is removed, and for the
 // administrator, whom permissions do not stop, it is made immutable. `actif()` is false when
-// neither could be done (a file system without that flag).
+// neither could be done (a file system without that flag, or a container that withholds the
+// capability to set it); `raison()` then says why, for the test to skip with.
 class DossierVerrouille {
 public:
     explicit DossierVerrouille(const QString& dossier);
@@ -17,12 +18,14 @@ public:
     DossierVerrouille(const DossierVerrouille&) = delete;
     DossierVerrouille& operator=(const DossierVerrouille&) = delete;
     bool actif() const { return actif_; }
+    const QString& raison() const { return raison_; }
 
 private:
-    bool metImmuable(bool immuable) const;
+    bool metImmuable(bool immuable);
     QString dossier_;
     bool immuable_ = false;
     bool actif_ = false;
+    QString raison_;
 };
 
 // Writes beyond `octets` in any file fail as on a full disk (the process's file-size limit,
