@@ -13,11 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const imaging::ImageInfo info = imaging::readInfo(bytes);
         if (info.width != decoded.image.width() || info.height != decoded.image.height())
             __builtin_trap();
-        // What was decoded writes and decodes again to the same picture.
-        const QByteArray again = imaging::encodePcx(decoded.image, size % 2 == 0);
-        const imaging::Decoded second = imaging::decodePcx(again, {});
-        if (!second.ok() || second.image.size() != decoded.image.size())
-            __builtin_trap();
+        // What was decoded writes and decodes again to the same picture, or is refused by the
+        // writer with a reason (lines too long for the header).
+        QByteArray again;
+        if (imaging::encodePcx(decoded.image, size % 2 == 0, again).isEmpty()) {
+            const imaging::Decoded second = imaging::decodePcx(again, {});
+            if (!second.ok() || second.image.size() != decoded.image.size())
+                __builtin_trap();
+        }
     } else if (decoded.error.isEmpty()) {
         __builtin_trap();
     }

@@ -25,6 +25,8 @@ struct ResizeOptions {
     imaging::ResampleFilter filter = imaging::ResampleFilter::None; // the program's default
     QString prefix;
     QString suffix;
+    // Miniatures are thumbnails, made one after another as when browsing.
+    std::int64_t memoryBudget = imaging::kOpenBudget;
 
     // The size a picture of `picture` pixels is resampled to.
     QSize targetFor(QSize picture) const {
@@ -79,6 +81,8 @@ std::optional<ResizeOptions> parse(const QStringList& arguments, bool miniatures
     if (!convert)
         return std::nullopt;
     r.convert = std::move(*convert);
+    if (miniatures)
+        r.memoryBudget = imaging::kBrowseBudget;
     const bool sized = r.width > 0 || r.height > 0;
     if (miniatures && r.shape && sized) {
         error = QStringLiteral("--shape goes without --width and --height");
@@ -104,6 +108,7 @@ QString resizeOne(const ResizeOptions& r, const QString& source, const QString& 
         return refused;
     const imaging::ImageInfo header = imaging::readFileInfo(source);
     imaging::DecodeOptions decode;
+    decode.memoryBudget = r.memoryBudget;
     if (header.type == imaging::FileType::Jpeg && header.width > 0 && header.height > 0) {
         const QSize picture(header.width, header.height);
         const QSize wanted = r.targetFor(picture);

@@ -1,9 +1,23 @@
 #include "FileBytes.h"
 
+#include "core/shell/NomsOctets.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace imaging {
 
-FileBytes::FileBytes(const QString& path) : file_(path) {
-    if (!file_.open(QIODevice::ReadOnly)) {
+FileBytes::FileBytes(const QString& path) {
+    // Opened by the name's own bytes, so that a name that is not valid UTF-8 opens too.
+    const int fd = ::open(octetsDuNom(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    if (!file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         error_ = file_.errorString();
         return;
     }

@@ -27,10 +27,11 @@ QString encode(FileType type, const QString& path, const QImage& image,
                           progress);
     case FileType::Png: return encodePng(image, {p.pngInterlace, p.pngLevel}, out, progress);
     case FileType::Tiff: return encodeTiff(image, p.tiffCompression, out, progress);
-    case FileType::Pcx:
-        if (image.width() > 65536 || image.height() > 65536)
-            return QStringLiteral("the picture is too large for PCX");
-        return writeBytes(encodePcx(image, p.pcxRle), out);
+    case FileType::Pcx: {
+        QByteArray bytes;
+        const QString refused = encodePcx(image, p.pcxRle, bytes);
+        return refused.isEmpty() ? writeBytes(bytes, out) : refused;
+    }
     case FileType::Tga:
         if (image.width() > 65535 || image.height() > 65535)
             return QStringLiteral("the picture is too large for TGA");

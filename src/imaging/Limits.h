@@ -15,4 +15,16 @@ inline bool sizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= kMaxPixels;
 }
 
+// The memory one decode may take, in bytes: the picture it returns plus what the decoder and
+// its library allocate on the way. Opening one picture on purpose may take more than browsing,
+// where fitted views and thumbnails are made one after another.
+inline constexpr std::int64_t kOpenBudget = std::int64_t{768} << 20;
+inline constexpr std::int64_t kBrowseBudget = std::int64_t{384} << 20;
+
+// The bytes of a picture of `width` x `height` pixels of `bitsPerPixel` bits, its lines
+// padded to 32 bits as QImage pads them.
+inline std::int64_t pictureBytes(std::int64_t width, std::int64_t height, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4 * height;
+}
+
 } // namespace imaging

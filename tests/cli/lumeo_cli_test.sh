@@ -52,6 +52,23 @@ check "messages do not depend on jobs" cmp -s "$work/err1" "$work/err2"
 check "first message names the first failed file" grep -q "notes.txt" <(head -1 "$work/err1")
 check "the good files were written" test -s "$work/out1/colour.tga" -a -s "$work/out2/bw.tga"
 
+# Small files that declare huge pictures are refused with a clear error before anything large is
+# allocated: the peak memory of the whole run stays under 256 MB, for convert (opening a picture)
+# and for miniatures (browsing).
+crashers="$(dirname "$0")/../data/crashers"
+for file in gif_screen_16384.gif jpeg_progressive_16384.jpg; do
+    for command in "convert --format png" "miniatures --width 100 --format png"; do
+        rm -rf "$work/huge" && mkdir -p "$work/huge"
+        # shellcheck disable=SC2086
+        /usr/bin/time -v -o "$work/time" "$cli" $command --dest "$work/huge" "$crashers/$file" 2>"$work/err"
+        check "$command $file: exit 1" test $? -eq 1
+        check "$command $file: refused, saying why" grep -qE "more than the [0-9]+ MB allowed|too short" "$work/err"
+        check "$command $file: nothing written" test -z "$(ls "$work/huge")"
+        peak=$(awk '/Maximum resident set size/ {print $NF}' "$work/time")
+        check "$command $file: at most 256 MB (peak ${peak:-unknown} kB)" test "${peak:-999999999}" -le 262144
+    done
+done
+
 # Usage errors exit 2.
 for args in "convert --dest $work/out $work/src/colour.ppm" "convert --format gif --dest $work/out x" \
     "convert --format png --dest $work/nowhere x" "convert --format png --dest $work/out" \

@@ -48,8 +48,6 @@ put("bmp_huge_size.bmp", b"BM" + struct.pack("<IIIIiiHHIIiiII", 70, 0, 54, 40, 1
                                              0, 0, 0, 0, 0, 0) + bytes(16))
 put("bmp_rle8_past_end.bmp", b"BM" + struct.pack("<IIIIiiHHIIiiII", 0, 0, 54 + 8, 40, 8, 8, 1, 8, 1, 0,
                                                  0, 0, 2, 0) + bytes(8) + b"\x00\x40\x01\x02")
-put("jpeg_huge_size.jpg", b"\xFF\xD8\xFF\xC0" + struct.pack(">HBHHB", 17, 8, 65535, 65535, 3) +
-    bytes([1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1]) + b"\xFF\xD9")
 put("jpeg_only_markers.jpg", b"\xFF\xD8\xFF\xDB\x00\x43\x00" + bytes(64) + b"\xFF\xD9")
 put("tiff_huge_size.tif", b"II*\x00" + struct.pack("<I", 8) + struct.pack("<H", 3) +
     struct.pack("<HHII", 256, 4, 1, 1000000) + struct.pack("<HHII", 257, 4, 1, 1000000) +
@@ -67,3 +65,35 @@ put("wmf_huge_size.wmf", placeable + struct.pack("<H", 0) + struct.pack("<HHHIHI
 put("emf_huge_frame.emf", struct.pack("<II4i4iIIIIHHIIIiiii", 1, 88, 0, 0, 10, 10, 0, 0, 2000000000, 2000000000,
                                       0x464D4520, 0x10000, 108, 2, 1, 0, 0, 0, 0, 1920, 1080, 508, 286) +
     struct.pack("<IIIII", 14, 20, 0, 16, 20))
+
+# Memory budget: small files that declare pictures a decoder would need gigabytes for.
+# A 16384 x 16384 logical screen (1 GiB at four bytes a pixel) holding a frame of the same size.
+put("gif_screen_16384.gif", b"GIF89a" + struct.pack("<HHBBB", 16384, 16384, 0x80, 0, 0) + bytes(3) + b"\xFF" * 3 +
+    b"," + struct.pack("<HHHHB", 0, 0, 16384, 16384, 0) + b"\x02\x02\x4C\x01\x00;")
+# A 4096 x 4096 screen within every budget, whose frame of 16.7 million pixels has 4 bytes of codes.
+put("gif_frame_too_short.gif", b"GIF89a" + struct.pack("<HHBBB", 4096, 4096, 0x80, 0, 0) + bytes(3) + b"\xFF" * 3 +
+    b"," + struct.pack("<HHHHB", 0, 0, 4096, 4096, 0) + b"\x02\x04\x84\x8F\xA9\x01\x00;")
+
+
+def jpeg(sof, width, height, components, ac_table, entropy):
+    """A JPEG whose Huffman tables hold one symbol each (code "0"), so that zero bytes decode."""
+    dqt = b"\xFF\xDB" + struct.pack(">HB", 67, 0) + bytes([1] * 64)
+    frame = b"".join(bytes([i + 1, 0x11, 0]) for i in range(components))
+    sof_segment = bytes([0xFF, sof]) + struct.pack(">HBHHB", 8 + 3 * components, 8, height, width, components) + frame
+    one_symbol = bytes([1] + [0] * 15) + b"\x00"
+    dht = b"\xFF\xC4" + struct.pack(">H", 2 + 18 * (2 if ac_table else 1)) + b"\x00" + one_symbol
+    if ac_table:
+        dht += b"\x10" + one_symbol
+    scan = b"".join(bytes([i + 1, 0]) for i in range(components))
+    sos = b"\xFF\xDA" + struct.pack(">HB", 6 + 2 * components, components) + scan + \
+        (bytes([0, 63, 0]) if ac_table else bytes([0, 0, 0]))
+    return b"\xFF\xD8" + dqt + sof_segment + dht + sos + entropy + b"\xFF\xD9"
+
+
+put("jpeg_huge_size.jpg", jpeg(0xC0, 65000, 65000, 3, True, bytes(8)))
+# A progressive 16384 x 16384 colour JPEG of 527 bytes: its coefficients alone would take 1.5 GiB.
+put("jpeg_progressive_16384.jpg", jpeg(0xC2, 16384, 16384, 3, False, bytes(399)))
+# A baseline 4096 x 4096 grey JPEG of a few hundred bytes: its 262144 blocks need at least 32 KiB.
+put("jpeg_too_short.jpg", jpeg(0xC0, 4096, 4096, 1, True, bytes(300)))
+# Lines of 1000 bytes for a picture 2 pixels wide.
+put("pcx_line_too_long.pcx", pcx(2, 2, 8, 1, 1000, False, bytes(2000)))

@@ -44,6 +44,14 @@ int transparentIndex(const GifByteType* block) {
     return -1;
 }
 
+// The fewest bytes of codes that can fill a frame of `pixels` pixels: one LZW code stands for
+// at most 4096 pixels (the longest string a table of 4096 entries holds), and codes start one
+// bit wider than the frame's code size and only grow.
+std::int64_t leastCodeBytes(std::int64_t pixels, int codeSize) {
+    const std::int64_t codes = (pixels + 4095) / 4096;
+    return (codes * (codeSize + 1) + 7) / 8;
+}
+
 } // namespace
 
 Decoded decodeGif(QByteArrayView data, const DecodeOptions& options) {
@@ -53,9 +61,10 @@ Decoded decodeGif(QByteArrayView data, const DecodeOptions& options) {
     const std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, gifRead, &error));
     if (!gif)
         return Decoded::failure(QStringLiteral("cannot read the GIF header: ") + gifError(error));
+    // The first frame is drawn on the logical screen, which is the picture returned.
     const int width = gif->SWidth, height = gif->SHeight;
-    if (!sizeAllowed(width, height))
-        return Decoded::beyondLimits(width, height);
+    if (auto refused = sizeRefusal(width, height, QImage::Format_ARGB32, options))
+        return *refused;
 
     int transparent = -1;
     for (;;) {
@@ -88,6 +97,16 @@ Decoded decodeGif(QByteArrayView data, const DecodeOptions& options) {
     if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0 ||
         !sizeAllowed(frame.Width, frame.Height))
         return Decoded::failure(QStringLiteral("the first frame has an impossible size"));
+    // giflib has just read the frame's code size, the last byte it took. A cut GIF is refused
+    // anyway, so a frame that the rest of the file cannot fill is refused before the screen is
+    // allocated.
+    const int codeSize = source.data[source.pos - 1];
+    if (static_cast<std::int64_t>(source.size - source.pos) <
+        leastCodeBytes(std::int64_t{frame.Width} * frame.Height, codeSize))
+        return Decoded::failure(
+            QStringLiteral("the file is too short for its first frame of %1 x %2")
+                .arg(frame.Width)
+                .arg(frame.Height));
 
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())

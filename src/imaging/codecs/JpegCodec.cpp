@@ -30,13 +30,16 @@ extern "C" void jpegErrorExit(j_common_ptr info) {
     std::longjmp(error->jump, 1);
 }
 
-// Warnings are not printed; the one that says the data ended early is remembered.
+// Warnings are not printed; those that say the data ended early are remembered: the file
+// ends (JWRN_JPEG_EOF), or a scan meets a marker, most often the end marker of a file whose
+// middle was lost, before its blocks are complete (JWRN_HIT_MARKER).
 extern "C" void jpegWarning(j_common_ptr info, int level) {
     if (level >= 0)
         return;
     auto* error = reinterpret_cast<JpegError*>(info->err);
     ++error->manager.num_warnings;
-    if (error->manager.msg_code == JWRN_JPEG_EOF)
+    const int code = error->manager.msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)
         error->truncated = true;
 }
 
@@ -136,6 +139,38 @@ void cmykToRgb(QImage& image, int y, bool inverted) {
     }
 }
 
+// A Huffman-coded scan spends at least one bit on each block it codes (every Huffman code is
+// at least one bit long), and every block of the first component is coded in some scan: the
+// one scan of a baseline file, the first DC scan of a progressive one. A file shorter than
+// one bit per block of that component cannot be complete, whatever it declares. Arithmetic
+// coding can spend less than a bit on a block, so it is left out.
+bool tooShortForItsBlocks(const jpeg_decompress_struct& info, qsizetype fileBytes) {
+    if (info.arith_code || info.num_components < 1)
+        return false;
+    const jpeg_component_info& first = info.comp_info[0];
+    const std::int64_t blocks = std::int64_t{first.width_in_blocks} * first.height_in_blocks;
+    return std::int64_t{fileBytes} * 8 < blocks;
+}
+
+// What libjpeg keeps for the whole picture besides its output, to tell how much a refused
+// file would have needed: files of several scans (progressive, or a first scan without every
+// component) hold every block's 64 coefficients of 2 bytes.
+std::int64_t coefficientBytes(const jpeg_decompress_struct& info) {
+    if (!info.progressive_mode && info.comps_in_scan >= info.num_components)
+        return 0;
+    const auto roundUp = [](std::int64_t n, std::int64_t step) {
+        return (n + step - 1) / step * step;
+    };
+    std::int64_t bytes = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        const jpeg_component_info& c = info.comp_info[i];
+        bytes += roundUp(c.width_in_blocks, c.h_samp_factor) *
+                 roundUp(c.height_in_blocks, c.v_samp_factor) * DCTSIZE2 *
+                 static_cast<std::int64_t>(sizeof(JCOEF));
+    }
+    return bytes;
+}
+
 } // namespace
 
 int jpegScaleFor(QSize size, QSize target) {
@@ -182,8 +217,31 @@ Decoded decodeJpeg(QByteArrayView data, const DecodeOptions& options) {
                                    options.targetSize);
     d.info.scale_num = static_cast<unsigned>(scale);
     d.info.scale_denom = 8;
-    if (!guarded(d.error.jump, [&info = d.info] { jpeg_start_decompress(&info); }))
+    if (!guarded(d.error.jump, [&info = d.info] { jpeg_calc_output_dimensions(&info); }))
         return Decoded::failure(d.failure("cannot start decoding"));
+    if (auto refused = sizeRefusal(d.info.output_width, d.info.output_height, format, options))
+        return *refused;
+    if (tooShortForItsBlocks(d.info, data.size()))
+        return Decoded::failure(
+            QStringLiteral("the file is too short for the %1 x %2 picture it declares")
+                .arg(d.info.image_width)
+                .arg(d.info.image_height));
+    // libjpeg may take what the output picture leaves of the budget (0 would mean no limit). It
+    // has no backing store, so a whole-picture coefficient buffer beyond that fails inside
+    // jpeg_start_decompress, before either is allocated. It counts its small allocations too,
+    // so it may refuse a little before the estimate reaches the budget.
+    const std::int64_t outputBytes =
+        pictureBytes(d.info.output_width, d.info.output_height, format);
+    const std::int64_t estimate = outputBytes + coefficientBytes(d.info);
+    d.info.mem->max_memory_to_use =
+        static_cast<long>(std::max<std::int64_t>(1, options.memoryBudget - outputBytes));
+    if (!guarded(d.error.jump, [&info = d.info] { jpeg_start_decompress(&info); })) {
+        const int code = d.error.manager.msg_code;
+        if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+            return Decoded::overBudget(std::max(estimate, options.memoryBudget + 1),
+                                       options.memoryBudget);
+        return Decoded::failure(d.failure("cannot start decoding"));
+    }
 
     QImage image = newPicture(static_cast<int>(d.info.output_width),
                               static_cast<int>(d.info.output_height), format);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -24,9 +26,11 @@ std::mutex& metafileMutex() {
     return mutex;
 }
 
+constexpr QImage::Format kDrawing = QImage::Format_ARGB32_Premultiplied;
+
 Decoded draw(const QByteArray& svg, QSize size, const DecodeOptions& options) {
-    if (!sizeAllowed(size.width(), size.height()))
-        return Decoded::beyondLimits(size.width(), size.height());
+    if (auto refused = sizeRefusal(size.width(), size.height(), kDrawing, options))
+        return *refused;
     if (!QGuiApplication::instance())
         return Decoded::failure(QStringLiteral("drawing a metafile needs the application's fonts"));
     if (options.progress && !options.progress(50))
@@ -34,7 +38,7 @@ Decoded draw(const QByteArray& svg, QSize size, const DecodeOptions& options) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return Decoded::failure(QStringLiteral("the drawing could not be converted"));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, kDrawing);
     if (image.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
     image.fill(Qt::transparent);
@@ -54,6 +58,70 @@ struct WmfApi {
     }
 };
 
+// What libwmf reports while it works (a font file it cannot find, a record it cannot read),
+// gathered in memory rather than printed. It must outlive the WmfApi that writes to it.
+class WmfReports {
+public:
+    WmfReports() : stream_(open_memstream(&text_, &length_)) {}
+    ~WmfReports() {
+        if (stream_)
+            std::fclose(stream_);
+        std::free(text_);
+    }
+    WmfReports(const WmfReports&) = delete;
+    WmfReports& operator=(const WmfReports&) = delete;
+
+    FILE* stream() const { return stream_; }
+
+    // The reports so far, one after the other, without libwmf's "ERROR: file (line): " prefix.
+    // A report that ends with ":" goes on in the next one (the file it could not open).
+    QString text() const {
+        if (!stream_ || std::fflush(stream_) != 0 || !text_)
+            return {};
+        QString joined;
+        const QByteArray all(text_, static_cast<qsizetype>(length_));
+        for (const QByteArray& line : all.split('\n')) {
+            const qsizetype cut = line.startsWith("ERROR: ") ? line.indexOf("): ") : -1;
+            const QString report =
+                QString::fromLocal8Bit(cut >= 0 ? line.mid(cut + 3) : line).trimmed();
+            if (report.isEmpty())
+                continue;
+            if (!joined.isEmpty())
+                joined += joined.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral("; ");
+            joined += report;
+        }
+        return joined;
+    }
+
+private:
+    char* text_ = nullptr;
+    std::size_t length_ = 0;
+    FILE* stream_ = nullptr;
+};
+
+// libwmf's error code in words.
+QString wmfReason(wmf_error_t code) {
+    switch (code) {
+    case wmf_E_InsMem: return QStringLiteral("libwmf ran out of memory");
+    case wmf_E_BadFile: return QStringLiteral("libwmf could not read a file it needs");
+    case wmf_E_BadFormat: return QStringLiteral("a record of the metafile is malformed");
+    case wmf_E_EOF: return QStringLiteral("the metafile ends before its last record");
+    case wmf_E_DeviceError: return QStringLiteral("libwmf's drawing device failed");
+    case wmf_E_Glitch: return QStringLiteral("libwmf met an internal error");
+    case wmf_E_Assert: return QStringLiteral("libwmf stopped on an internal check");
+    case wmf_E_UserExit: return QStringLiteral("libwmf was stopped");
+    case wmf_E_None: break;
+    }
+    return QStringLiteral("libwmf gave no reason");
+}
+
+// "what: reason (what libwmf reported)".
+Decoded wmfFailure(const char* what, wmf_error_t code, const WmfReports& reports) {
+    const QString said = reports.text();
+    return Decoded::failure(QStringLiteral("%1: %2").arg(QLatin1String(what), wmfReason(code)) +
+                            (said.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said)));
+}
+
 } // namespace
 
 Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
@@ -63,25 +131,30 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
     QSize size;
     {
         const std::lock_guard lock(metafileMutex());
+        const WmfReports reports;
         WmfApi w;
         wmfAPI_Options apiOptions{};
         apiOptions.function = wmf_svg_function;
+        apiOptions.error_out = reports.stream();
         const unsigned long flags =
-            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-        if (wmf_api_create(&w.api, flags, &apiOptions) != wmf_E_None)
-            return Decoded::failure(QStringLiteral("cannot start the metafile reader"));
+            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_LOG_ERROR | WMF_OPT_NO_DEBUG;
+        if (const wmf_error_t created = wmf_api_create(&w.api, flags, &apiOptions);
+            created != wmf_E_None)
+            return wmfFailure("cannot start the metafile reader", created, reports);
         // libwmf reads from a buffer it does not write to, but asks for a mutable one.
         std::vector<unsigned char> bytes(data.begin(), data.end());
         wmfD_Rect box{};
-        if (wmf_mem_open(w.api, bytes.data(), static_cast<long>(bytes.size())) != wmf_E_None ||
-            wmf_scan(w.api, 0, &box) != wmf_E_None)
-            return Decoded::failure(QStringLiteral("the metafile is damaged"));
+        wmf_error_t read = wmf_mem_open(w.api, bytes.data(), static_cast<long>(bytes.size()));
+        if (read == wmf_E_None)
+            read = wmf_scan(w.api, 0, &box);
+        if (read != wmf_E_None)
+            return wmfFailure("the metafile cannot be read", read, reports);
         unsigned int width = 0, height = 0;
         if (wmf_display_size(w.api, &width, &height, 96, 96) != wmf_E_None)
             return Decoded::failure(QStringLiteral("the metafile states no size"));
         size = wmfSize(data).value_or(QSize(static_cast<int>(width), static_cast<int>(height)));
-        if (!sizeAllowed(size.width(), size.height()))
-            return Decoded::beyondLimits(size.width(), size.height());
+        if (auto refused = sizeRefusal(size.width(), size.height(), kDrawing, options))
+            return *refused;
         // A placeable file states the rectangle it shows; libwmf's scan gives only the extent of
         // what is drawn, which would stretch a drawing that leaves margins.
         if (const auto frame = wmfFrame(data))
@@ -97,7 +170,7 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
         unsigned long length = 0;
         wmf_stream_destroy(w.api, device->out, &text, &length);
         if (played != wmf_E_None || !text)
-            return Decoded::failure(QStringLiteral("the metafile is damaged"));
+            return wmfFailure("the metafile cannot be drawn", played, reports);
         svg = QByteArray(text, static_cast<qsizetype>(length));
     }
     return draw(svg, size, options);

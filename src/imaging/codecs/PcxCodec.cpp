@@ -62,19 +62,30 @@ bool hasVgaPalette(QByteArrayView data) {
            static_cast<std::uint8_t>(data[data.size() - kVgaPaletteSize]) == kPaletteMarker;
 }
 
+// The layout of the decoded picture: black and white, 32-bit colour, or 8-bit palette.
+QImage::Format formatOf(const PcxHeader& h) {
+    if (h.bitsPerPixel == 1 && h.planes == 1)
+        return QImage::Format_Mono;
+    if (h.bitsPerPixel == 8 && h.planes >= 3)
+        return h.planes == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    return QImage::Format_Indexed8;
+}
+
+// The picture, or a null one when its memory could not be had.
 QImage toImage(const PcxHeader& h, const std::vector<std::uint8_t>& lines, QByteArrayView data) {
     const std::size_t stride = static_cast<std::size_t>(h.bytesPerLine) * h.planes;
-    if (h.bitsPerPixel == 1 && h.planes == 1) {
-        QImage image(h.width, h.height, QImage::Format_Mono);
+    QImage image(h.width, h.height, formatOf(h));
+    if (image.isNull())
+        return image;
+    if (image.format() == QImage::Format_Mono) {
         image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         const std::size_t bytes = std::min<std::size_t>(h.bytesPerLine, (h.width + 7) / 8);
         for (int y = 0; y < h.height; ++y)
             std::memcpy(image.scanLine(y), lines.data() + y * stride, bytes);
         return image;
     }
-    if (h.bitsPerPixel == 8 && h.planes >= 3) {
+    if (image.format() != QImage::Format_Indexed8) {
         const bool alpha = h.planes == 4;
-        QImage image(h.width, h.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         for (int y = 0; y < h.height; ++y) {
             const std::uint8_t* row = lines.data() + y * stride;
             auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -86,7 +97,6 @@ QImage toImage(const PcxHeader& h, const std::vector<std::uint8_t>& lines, QByte
         return image;
     }
     // Palette pictures: 8 bits, packed 2 or 4 bits, or 1 bit in 2 to 4 planes.
-    QImage image(h.width, h.height, QImage::Format_Indexed8);
     const int indexBits = h.bitsPerPixel * h.planes;
     QList<QRgb> table;
     if (indexBits == 8) {
@@ -125,10 +135,12 @@ Decoded decodePcx(QByteArrayView data, const DecodeOptions& options) {
     if (!header)
         return Decoded::failure(QStringLiteral("not a PCX picture of a supported layout"));
     const PcxHeader& h = *header;
-    if (!sizeAllowed(h.width, h.height))
-        return Decoded::beyondLimits(h.width, h.height);
+    // The expanded lines are held alongside the picture made from them.
     const std::size_t total =
         static_cast<std::size_t>(h.bytesPerLine) * h.planes * static_cast<std::size_t>(h.height);
+    if (auto refused =
+            sizeRefusal(h.width, h.height, formatOf(h), options, static_cast<std::int64_t>(total)))
+        return *refused;
     const auto* in = reinterpret_cast<const std::uint8_t*>(data.data()) + PcxHeader::kSize;
     std::size_t inSize = static_cast<std::size_t>(data.size()) - PcxHeader::kSize;
     if (h.bitsPerPixel == 8 && h.planes == 1 && hasVgaPalette(data))
@@ -178,14 +190,21 @@ void putU16(QByteArray& header, int offset, int value) {
 
 } // namespace
 
-QByteArray encodePcx(const QImage& source, bool rle) {
+QString encodePcx(const QImage& source, bool rle, QByteArray& out) {
     const PictureKind kind = pictureKind(source);
     const bool palette = kind == PictureKind::Palette || kind == PictureKind::Grey;
     const int bits = kind == PictureKind::BlackWhite ? 1 : 8;
     const int planes = kind == PictureKind::BlackWhite || palette ? 1 : 3; // no alpha in PCX
     const int width = source.width();
-    // Lines hold an even number of bytes, as the format asks.
+    // The header stores the last column and row in 16 bits, and the length of a line, which
+    // holds an even number of bytes as the format asks, in 16 bits too.
+    if (width > 0x10000 || source.height() > 0x10000)
+        return QStringLiteral("the picture is too large for PCX");
     const int bytesPerLine = ((width * bits + 7) / 8 + 1) & ~1;
+    if (bytesPerLine > 0xFFFF)
+        return QStringLiteral("the picture is too wide for PCX: its lines would need %1 bytes, "
+                              "more than the 65535 a PCX header holds")
+            .arg(bytesPerLine);
 
     QImage image;
     if (kind == PictureKind::BlackWhite)
@@ -195,7 +214,7 @@ QByteArray encodePcx(const QImage& source, bool rle) {
     else
         image = source.convertToFormat(QImage::Format_RGB32);
 
-    QByteArray out(PcxHeader::kSize, '\0');
+    out = QByteArray(PcxHeader::kSize, '\0');
     out[0] = 0x0A;
     out[1] = 5;
     out[2] = rle ? 1 : 0;
@@ -243,7 +262,7 @@ QByteArray encodePcx(const QImage& source, bool rle) {
             out.append(static_cast<char>(qBlue(colour)));
         }
     }
-    return out;
+    return {};
 }
 
 } // namespace imaging

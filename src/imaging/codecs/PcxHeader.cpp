@@ -33,9 +33,12 @@ std::optional<PcxHeader> PcxHeader::parse(QByteArrayView data) {
     const bool supported = (bits == 1 && h.planes >= 1 && h.planes <= 4) ||
                            ((bits == 2 || bits == 4) && h.planes == 1) ||
                            (bits == 8 && (h.planes == 1 || h.planes == 3 || h.planes == 4));
-    // Each plane's line must hold the picture's width.
-    if (!supported || h.bytesPerLine == 0 ||
-        static_cast<long long>(h.bytesPerLine) * 8 < static_cast<long long>(h.width) * bits)
+    // Each plane's line holds the picture's width, padded to an even number of bytes (some
+    // writers pad to four); far longer lines are no layout any writer makes, and would make a
+    // small file expand to lines much larger than its picture.
+    constexpr long long kMostPadding = 16;
+    const long long needed = (static_cast<long long>(h.width) * bits + 7) / 8;
+    if (!supported || h.bytesPerLine < needed || h.bytesPerLine > needed + kMostPadding)
         return std::nullopt;
     return h;
 }

@@ -8,14 +8,15 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 } // namespace
 
+bool isBlackWhiteTable(const QList<QRgb>& table) {
+    return table.size() == 2 && ((table[0] == kBlack && table[1] == kWhite) ||
+                                 (table[0] == kWhite && table[1] == kBlack));
+}
+
 PictureKind pictureKind(const QImage& image) {
-    if (image.depth() == 1) {
-        const auto table = image.colorTable();
-        if (table.size() == 2 && ((table[0] == kBlack && table[1] == kWhite) ||
-                                  (table[0] == kWhite && table[1] == kBlack)))
-            return PictureKind::BlackWhite;
-        return PictureKind::Palette;
-    }
+    if (image.depth() == 1)
+        return isBlackWhiteTable(image.colorTable()) ? PictureKind::BlackWhite
+                                                     : PictureKind::Palette;
     if (image.format() == QImage::Format_Grayscale8)
         return PictureKind::Grey;
     if (image.format() == QImage::Format_Indexed8) {

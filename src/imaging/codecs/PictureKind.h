@@ -15,6 +15,9 @@ enum class PictureKind {
 
 PictureKind pictureKind(const QImage& image);
 
+// True for a colour table of exactly black and white, in either order.
+bool isBlackWhiteTable(const QList<QRgb>& table);
+
 // A 1-bit picture whose index 0 is black and index 1 white (the order PCX, TIFF and BMP
 // readers expect). Only meaningful for a BlackWhite picture.
 QImage toBlackWhite(const QImage& image);

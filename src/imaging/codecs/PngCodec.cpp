@@ -81,11 +81,38 @@ struct Header {
     int colourType = 0;
 };
 
-// Asks libpng for 8-bit samples laid out as QImage holds them: grey alone, or 32-bit ARGB.
-void setTransforms(png_structp png, png_infop info, const Header& h, bool& grey, bool& alpha) {
+// The colours of a palette file's table; empty for other files.
+QList<QRgb> paletteOf(png_structp png, png_infop info) {
+    png_colorp palette = nullptr;
+    int count = 0;
+    QList<QRgb> table;
+    if (png_get_PLTE(png, info, &palette, &count) != 0)
+        for (int i = 0; i < count; ++i)
+            table.append(qRgb(palette[i].red, palette[i].green, palette[i].blue));
+    return table;
+}
+
+// The layout of the decoded picture. 1-bit grey files, and 1-bit palette files whose palette
+// is exactly black and white, stay black and white, 1 bit a pixel; other grey files without
+// transparency give 8-bit grey, the rest 32-bit RGB with or without alpha.
+QImage::Format formatFor(png_structp png, png_infop info, const Header& h) {
     const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    grey = h.colourType == PNG_COLOR_TYPE_GRAY && !transparency;
-    alpha = (h.colourType & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
+    if (h.depth == 1 && !transparency &&
+        (h.colourType == PNG_COLOR_TYPE_GRAY ||
+         (h.colourType == PNG_COLOR_TYPE_PALETTE && isBlackWhiteTable(paletteOf(png, info)))))
+        return QImage::Format_Mono;
+    if (h.colourType == PNG_COLOR_TYPE_GRAY && !transparency)
+        return QImage::Format_Grayscale8;
+    const bool alpha = (h.colourType & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
+    return alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+// Asks libpng for rows laid out as `format` holds them. 1-bit rows need nothing: PNG packs
+// them as Format_Mono does, the first pixel in the high bit.
+void setTransforms(png_structp png, png_infop info, const Header& h, QImage::Format format) {
+    if (format == QImage::Format_Mono)
+        return;
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (h.depth == 16)
         png_set_scale_16(png);
     if (h.colourType == PNG_COLOR_TYPE_PALETTE)
@@ -94,10 +121,11 @@ void setTransforms(png_structp png, png_infop info, const Header& h, bool& grey,
         png_set_expand_gray_1_2_4_to_8(png);
     if (transparency)
         png_set_tRNS_to_alpha(png);
-    if (grey)
+    if (format == QImage::Format_Grayscale8)
         return;
     if ((h.colourType & PNG_COLOR_MASK_COLOR) == 0)
         png_set_gray_to_rgb(png);
+    const bool alpha = format == QImage::Format_ARGB32;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     png_set_bgr(png);
     if (!alpha)
@@ -127,28 +155,28 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options) {
                          nullptr, nullptr);
         }))
         return Decoded::failure(QStringLiteral("cannot read the PNG header: ") + r.failure());
-    if (!sizeAllowed(h.width, h.height))
-        return Decoded::beyondLimits(h.width, h.height);
+    const QImage::Format format = formatFor(r.png, r.info, h);
+    if (auto refused = sizeRefusal(h.width, h.height, format, options))
+        return *refused;
 
-    bool grey = false, alpha = false;
     int passes = 1;
     png_size_t rowBytes = 0;
     if (!guarded(r.error.jump, [&] {
-            setTransforms(r.png, r.info, h, grey, alpha);
+            setTransforms(r.png, r.info, h, format);
             passes = png_set_interlace_handling(r.png);
             png_read_update_info(r.png, r.info);
             rowBytes = png_get_rowbytes(r.png, r.info);
         }))
         return Decoded::failure(QStringLiteral("cannot decode the PNG: ") + r.failure());
-    QImage image = newPicture(static_cast<int>(h.width), static_cast<int>(h.height),
-                 grey    ? QImage::Format_Grayscale8
-                 : alpha ? QImage::Format_ARGB32
-                         : QImage::Format_RGB32);
+    QImage image = newPicture(static_cast<int>(h.width), static_cast<int>(h.height), format);
     if (image.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
-    if (rowBytes != static_cast<png_size_t>(image.bytesPerLine()) &&
-        rowBytes != static_cast<png_size_t>(image.width()) * (grey ? 1 : 4))
+    if (rowBytes != (static_cast<png_size_t>(image.width()) * image.depth() + 7) / 8)
         return Decoded::failure(QStringLiteral("unexpected PNG row layout"));
+    if (format == QImage::Format_Mono)
+        image.setColorTable(h.colourType == PNG_COLOR_TYPE_PALETTE
+                                ? paletteOf(r.png, r.info)
+                                : QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)});
 
     ProgressSteps progress(options.progress);
     const std::int64_t total = std::int64_t{passes} * image.height();
@@ -162,6 +190,9 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options) {
         }
     }
     progress.report(1, 1);
+    // Black and white come back with index 0 black, as from the other readers.
+    if (format == QImage::Format_Mono)
+        image = toBlackWhite(image);
     return {image, {}, false};
 }
 

@@ -65,10 +65,11 @@ Decoded decodePnm(QByteArrayView data, const DecodeOptions& options) {
         return Decoded::failure(QStringLiteral("not a valid portable map header"));
     if (header->kind != 5 && header->kind != 6)
         return decodeWithQt(data, "ppm", options);
-    if (!sizeAllowed(header->width, header->height))
-        return Decoded::beyondLimits(header->width, header->height);
-
     const bool couleur = header->kind == 6;
+    const QImage::Format format = couleur ? QImage::Format_RGB32 : QImage::Format_Grayscale8;
+    if (auto refused = sizeRefusal(header->width, header->height, format, options))
+        return *refused;
+
     const Echelle echelle(static_cast<int>(header->maxValue));
     const qsizetype largeur = header->width, hauteur = header->height;
     const qsizetype pas = largeur * header->samplesPerPixel() * echelle.bytes();
@@ -76,8 +77,7 @@ Decoded decodePnm(QByteArrayView data, const DecodeOptions& options) {
     if (disponible < pas * hauteur)
         return Decoded::failure(QStringLiteral("the file ends before the last row of pixels"));
 
-    QImage image = newPicture(static_cast<int>(largeur), static_cast<int>(hauteur),
-                              couleur ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+    QImage image = newPicture(static_cast<int>(largeur), static_cast<int>(hauteur), format);
     if (image.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
     const auto* source = reinterpret_cast<const std::uint8_t*>(data.data()) + header->dataOffset;

@@ -37,9 +37,12 @@ std::optional<PnmHeader> PnmHeader::parse(QByteArrayView data) {
     h.width = number();
     h.height = number();
     h.maxValue = h.kind == 1 || h.kind == 4 ? 1 : number();
-    if (h.width <= 0 || h.height <= 0 || h.maxValue <= 0 || h.maxValue > 65535)
+    // The header ends with one white-space character; without it, the last number may have
+    // been cut short ("25" of "255").
+    if (h.width <= 0 || h.height <= 0 || h.maxValue <= 0 || h.maxValue > 65535 || pos >= size ||
+        !std::isspace(p[pos]))
         return std::nullopt;
-    h.dataOffset = pos < size ? pos + 1 : size; // the one white-space character after it
+    h.dataOffset = pos + 1;
     return h;
 }
 

@@ -36,9 +36,14 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
             return Decoded::failure(QStringLiteral("cannot reach picture %1 of the directory")
                                         .arg(entry->index + 1));
     }
+    // The picture's layout when the reader tells it, else the largest Qt gives these formats.
     const QSize declared = reader.size();
-    if (declared.isValid() && !sizeAllowed(declared.width(), declared.height()))
-        return Decoded::beyondLimits(declared.width(), declared.height());
+    const QImage::Format layout = reader.imageFormat() != QImage::Format_Invalid
+                                      ? reader.imageFormat()
+                                      : QImage::Format_ARGB32;
+    if (declared.isValid())
+        if (auto refused = sizeRefusal(declared.width(), declared.height(), layout, options))
+            return *refused;
     if (options.progress && !options.progress(0))
         return Decoded::cancel();
     QImage image;

@@ -30,8 +30,13 @@ public:
     TgaDecoder(const TgaHeader& h, QByteArrayView data) : h_(h), data_(data) {}
 
     Decoded run(const DecodeOptions& options) {
-        if (!sizeAllowed(h_.width, h_.height))
-            return Decoded::beyondLimits(h_.width, h_.height);
+        const bool grey8 = h_.kind == TgaHeader::Kind::Grey && h_.pixelBits == 8;
+        const bool alpha = h_.alphaBits > 0 && !grey8;
+        const QImage::Format format = grey8   ? QImage::Format_Grayscale8
+                                      : alpha ? QImage::Format_ARGB32
+                                              : QImage::Format_RGB32;
+        if (auto refused = sizeRefusal(h_.width, h_.height, format, options))
+            return *refused;
         const std::size_t pixels = static_cast<std::size_t>(h_.width) * h_.height;
         const std::size_t available = static_cast<std::size_t>(data_.size()) - h_.pixelDataOffset();
         // A run-length packet of 1 + pixelBytes bytes gives at most 128 pixels.
@@ -42,12 +47,7 @@ public:
         if (h_.kind == TgaHeader::Kind::ColourMapped)
             readColourMap();
 
-        const bool grey8 = h_.kind == TgaHeader::Kind::Grey && h_.pixelBits == 8;
-        const bool alpha = h_.alphaBits > 0 && !grey8;
-        QImage image(h_.width, h_.height,
-                     grey8   ? QImage::Format_Grayscale8
-                     : alpha ? QImage::Format_ARGB32
-                             : QImage::Format_RGB32);
+        QImage image(h_.width, h_.height, format);
         if (image.isNull())
             return Decoded::failure(QStringLiteral("not enough memory for the picture"));
         alpha_ = alpha;

@@ -94,9 +94,10 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffHandle open(Memory& memory, const char* mode) {
+// No single allocation of libtiff may exceed `largestAllocation` bytes.
+TiffHandle open(Memory& memory, const char* mode, std::int64_t largestAllocation) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxPixels * 4);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(largestAllocation));
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &memory);
     TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, &memory);
     TIFF* tif = TIFFClientOpenExt("picture", mode, &memory, memRead, memWrite, memSeek, memClose,
@@ -142,7 +143,7 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     Memory memory;
     memory.data = reinterpret_cast<const std::uint8_t*>(data.data());
     memory.size = static_cast<std::uint64_t>(data.size());
-    const TiffHandle tif = open(memory, "r");
+    const TiffHandle tif = open(memory, "r", options.memoryBudget);
     if (!tif)
         return Decoded::failure(QStringLiteral("cannot read the TIFF header: ") + memory.error);
     std::uint32_t width = 0, height = 0;
@@ -152,8 +153,16 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    if (!sizeAllowed(width, height))
-        return Decoded::beyondLimits(width, height);
+    const bool oneSample = samples == 1 && (photometric == PHOTOMETRIC_MINISWHITE ||
+                                            photometric == PHOTOMETRIC_MINISBLACK);
+    // Besides the 32-bit picture: libtiff's buffer for one strip or tile, and the grey or
+    // black-and-white copy that a one-sample picture ends as.
+    const std::int64_t buffer = static_cast<std::int64_t>(
+        TIFFIsTiled(tif.get()) ? TIFFTileSize64(tif.get()) : TIFFStripSize64(tif.get()));
+    const std::int64_t copy =
+        oneSample ? pictureBytes(width, height, QImage::Format_Grayscale8) : 0;
+    if (auto refused = sizeRefusal(width, height, QImage::Format_ARGB32, options, buffer + copy))
+        return *refused;
 
     char message[1024] = {};
     if (!TIFFRGBAImageOK(tif.get(), message))
@@ -188,8 +197,6 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
         swapRedBlue(image, y, count);
     }
     progress.report(1, 1);
-    const bool oneSample = samples == 1 && (photometric == PHOTOMETRIC_MINISWHITE ||
-                                            photometric == PHOTOMETRIC_MINISBLACK);
     if (oneSample && bits == 1)
         image = toBlackWhite(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
     else if (oneSample && !alpha)
@@ -232,7 +239,7 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
     Memory memory;
     memory.out = &out;
     {
-        const TiffHandle tif = open(memory, "w");
+        const TiffHandle tif = open(memory, "w", kMaxPixels * 4);
         if (!tif)
             return QStringLiteral("cannot start the TIFF encoder: ") + memory.error;
         TIFF* t = tif.get();
@@ -270,6 +277,15 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
             return QStringLiteral("TIFF encoding failed: ") + memory.error;
     }
     return {};
+}
+
+int tiffPageCount(QByteArrayView data) {
+    Memory memory;
+    memory.data = reinterpret_cast<const std::uint8_t*>(data.data());
+    memory.size = static_cast<std::uint64_t>(data.size());
+    // Only directories are read: the smallest budget of all is plenty.
+    const TiffHandle tif = open(memory, "r", kBrowseBudget);
+    return tif ? static_cast<int>(TIFFNumberOfDirectories(tif.get())) : 0;
 }
 
 } // namespace imaging

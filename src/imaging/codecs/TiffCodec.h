@@ -13,6 +13,9 @@ namespace imaging {
 // grey pages as grey pictures, so that saving them again keeps their kind.
 Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options);
 
+// The number of pages (directories) of a TIFF file's bytes; 0 when they are not a TIFF.
+int tiffPageCount(QByteArrayView data);
+
 enum class TiffCompression { None, Ccitt, PackBits };
 
 // Writes `image`. CCITT modified Huffman applies to 1-bit black and white pictures only; any

@@ -105,6 +105,22 @@ Bytes pcxHeader(int bits, int planes, int bytesPerLine, bool rle,
     return b;
 }
 
+// A PCX line holds what its width needs, padded by a few bytes at most: a 3-pixel 8-bit line
+// needs 3 bytes. Lines far longer are refused, so that a small file cannot expand to lines
+// much larger than its picture.
+TEST(PcxLines, TiedToTheWidth) {
+    const struct {
+        int bytesPerLine;
+        bool read;
+    } cases[] = {{2, false}, {3, true}, {4, true}, {19, true}, {20, false}, {1000, false}};
+    for (const auto& c : cases) {
+        const QByteArray file = pcxHeader(8, 1, c.bytesPerLine, false).repeat(7, 2 * c.bytesPerLine);
+        const imaging::Decoded decoded = imaging::decodeAs(FileType::Pcx, file, {});
+        EXPECT_EQ(decoded.ok(), c.read) << c.bytesPerLine << " bytes: " << qPrintable(decoded.error);
+        EXPECT_EQ(imaging::readInfo(file).type == FileType::Pcx, c.read) << c.bytesPerLine;
+    }
+}
+
 std::vector<Variant> pcxVariants() {
     std::vector<Variant> v;
     v.push_back({"pcx_1_bit", "pcx", pcxHeader(1, 1, 2, false).bytes({0xA0, 0, 0x40, 0}),

@@ -6,6 +6,7 @@
 
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
+#include "imaging/Limits.h"
 #include "imaging/codecs/JpegCodec.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -165,6 +167,79 @@ TEST(JpegDecoder, CmykPlainAndAdobeInverted) {
         EXPECT_NEAR(qRed(got), qRed(c.expected), 3);
         EXPECT_NEAR(qGreen(got), qGreen(c.expected), 3);
         EXPECT_NEAR(qBlue(got), qBlue(c.expected), 3);
+    }
+}
+
+QByteArray encoded(const QImage& image, const imaging::JpegWriteOptions& options) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_EQ(imaging::encodeJpeg(image, options, buffer), QString());
+    return buffer.data();
+}
+
+// A JPEG that lost the middle of its compressed data but still ends with its end marker: the
+// headers, the first part of the data after the first scan header, then the end marker.
+QByteArray middleCutOut(const QByteArray& jpeg, double kept) {
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    const int length =
+        (static_cast<uchar>(jpeg[scan + 2]) << 8) | static_cast<uchar>(jpeg[scan + 3]);
+    const qsizetype data = scan + 2 + length;
+    return jpeg.left(data + static_cast<qsizetype>((jpeg.size() - data) * kept)) +
+           QByteArray("\xFF\xD9", 2);
+}
+
+TEST(JpegDecoder, MiddleCutOutIsRefusedLikeACutFile) {
+    const QImage picture = pictures::pattern(QImage::Format_RGB32, 320, 240);
+    for (const bool progressive : {false, true}) {
+        for (const double kept : {0.3, 0.6}) {
+            SCOPED_TRACE(testing::Message() << "progressive " << progressive << ", kept " << kept);
+            const QByteArray whole = encoded(picture, {75, progressive, false, false});
+            ASSERT_TRUE(imaging::decodeJpeg(whole, {}).ok());
+            const auto cut = imaging::decodeJpeg(middleCutOut(whole, kept), {});
+            EXPECT_FALSE(cut.ok());
+            EXPECT_TRUE(cut.error.contains(QLatin1String("truncated"))) << qPrintable(cut.error);
+        }
+    }
+}
+
+// A progressive file makes libjpeg keep every coefficient of the picture (2 bytes each)
+// besides the output: with a budget that holds the output (1 MiB) but not both, libjpeg
+// refuses before allocating them. A baseline file of the same picture needs no such buffer.
+TEST(JpegDecoder, CoefficientBufferCountsAgainstTheBudget) {
+    const QImage grey = pictures::pattern(QImage::Format_Grayscale8, 1024, 1024);
+    imaging::DecodeOptions tight;
+    tight.memoryBudget = 2 << 20;
+    const auto progressive = imaging::decodeJpeg(encoded(grey, {75, true, true, false}), tight);
+    EXPECT_FALSE(progressive.ok());
+    EXPECT_TRUE(
+        progressive.error.contains(QLatin1String("would need 3 MB, more than the 2 MB allowed")))
+        << qPrintable(progressive.error);
+    const auto baseline = imaging::decodeJpeg(encoded(grey, {75, false, true, false}), tight);
+    EXPECT_TRUE(baseline.ok()) << qPrintable(baseline.error);
+}
+
+// A 50-megapixel photograph opens whole under the budget for opening one picture, and fitted
+// to a screen under the lower budget for browsing. Progressive, as the writer makes it (three
+// components at full resolution), libjpeg keeps 300 MB of coefficients besides the picture:
+// that still fits the budget for browsing.
+TEST(JpegDecoder, LargePhotographOpensWithinTheBudgets) {
+    QImage photo(8660, 5773, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(photo.scanLine(y)), photo.width(),
+                    qRgb(y & 0xFF, (y / 3) & 0xFF, (y / 7) & 0xFF));
+    imaging::DecodeOptions browsing;
+    browsing.targetSize = QSize(1280, 800);
+    browsing.memoryBudget = imaging::kBrowseBudget;
+    const QSize fittedSize(2165, 1444); // 2/8, the least scale that covers 1200 x 800
+
+    const QByteArray baseline = encoded(photo, {90, false, false, false});
+    const auto whole = imaging::decodeJpeg(baseline, {});
+    ASSERT_TRUE(whole.ok()) << qPrintable(whole.error);
+    EXPECT_EQ(whole.image.size(), photo.size());
+    for (const QByteArray& file : {baseline, encoded(photo, {90, true, false, false})}) {
+        const auto fitted = imaging::decodeJpeg(file, browsing);
+        ASSERT_TRUE(fitted.ok()) << qPrintable(fitted.error);
+        EXPECT_EQ(fitted.image.size(), fittedSize);
     }
 }
 

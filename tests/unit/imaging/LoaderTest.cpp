@@ -6,6 +6,7 @@
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
+#include "imaging/Limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,27 @@ TEST(Loader, ProgressAndCancellation) {
         const imaging::LoadResult stopped = imaging::loadImage(path, options);
         EXPECT_FALSE(stopped.ok()) << name;
         EXPECT_TRUE(stopped.cancelled) << name;
+    }
+}
+
+// Each decoder refuses a picture that its memory budget cannot hold, saying how much it would
+// need, and decodes the same file under a budget that holds it.
+TEST(Loader, EveryDecoderKeepsToItsMemoryBudget) {
+    QTemporaryDir folder;
+    const QImage source = pictures::pattern(QImage::Format_RGB32, 1000, 600); // 2.3 MiB
+    for (const char* name : {"b.jpg", "b.png", "b.tif", "b.pcx", "b.tga", "b.bmp", "b.ppm"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(imaging::writeImage(path, source, {}), QString());
+        imaging::DecodeOptions options;
+        options.memoryBudget = 1 << 20;
+        const imaging::LoadResult refused = imaging::loadImage(path, options);
+        EXPECT_FALSE(refused.ok());
+        EXPECT_TRUE(refused.error.contains(QLatin1String("MB, more than the 1 MB allowed")))
+            << qPrintable(refused.error);
+        options.memoryBudget = 8 << 20;
+        const imaging::LoadResult loaded = imaging::loadImage(path, options);
+        EXPECT_TRUE(loaded.ok()) << qPrintable(loaded.error);
     }
 }
 
@@ -177,26 +199,73 @@ TEST(GifDecoder, IndexBeyondTheColourTableIsRefused) {
     EXPECT_TRUE(decoded.error.contains(QLatin1String("colour"))) << qPrintable(decoded.error);
 }
 
-// The header reader gives Unknown, never an exception or a crash, for any bytes: random data,
-// and every prefix of real files.
+// A frame needs at least one LZW code for every 4096 pixels: a frame of one colour, which
+// LZW packs the tightest, is well above that and still opens, on a screen the budget holds.
+TEST(GifDecoder, UniformFrameOpensAndTheScreenCountsAgainstTheBudget) {
+    const int side = 2000;
+    const QByteArray file = gifFile(
+        side, side, {0, 0, side, side, false, -1, std::vector<GifPixelType>(side * side, 2)});
+    const imaging::Decoded decoded = imaging::decodeAs(imaging::FileType::Gif, file, {});
+    ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+    EXPECT_EQ(decoded.image.pixel(side - 1, side - 1), qRgb(0, 0, 255));
+
+    imaging::DecodeOptions small;
+    small.memoryBudget = 8 << 20; // the screen takes 15.3 MiB
+    const imaging::Decoded refused = imaging::decodeAs(imaging::FileType::Gif, file, small);
+    EXPECT_TRUE(
+        refused.error.contains(QLatin1String("would need 16 MB, more than the 8 MB allowed")))
+        << qPrintable(refused.error);
+}
+
+// Random bytes are no picture: the header reader gives Unknown with every field zero (TGA, the
+// one format without a signature, may see a header by chance, and then a consistent one), and
+// loading them fails with an error that names the file. Every prefix of a real file gives
+// Unknown or the whole file's answer, never a wrong size.
 TEST(HeaderReader, NeverFailsOnDamagedData) {
     std::mt19937 random(12345);
+    QTemporaryDir noise;
+    const QString noisePath = noise.filePath(QStringLiteral("noise.bin"));
+    int unknown = 0;
     for (int n = 0; n < 2000; ++n) {
         QByteArray bytes(static_cast<qsizetype>(random() % 300), '\0');
         for (auto& b : bytes)
             b = static_cast<char>(random());
-        (void)imaging::readInfo(bytes);
+        const imaging::ImageInfo info = imaging::readInfo(bytes);
+        if (info.type == imaging::FileType::Unknown) {
+            EXPECT_EQ(info, imaging::ImageInfo{});
+            ++unknown;
+        } else {
+            EXPECT_EQ(info.type, imaging::FileType::Tga) << "sample " << n;
+            EXPECT_TRUE(imaging::sizeAllowed(info.width, info.height) && info.bitsPerSample > 0 &&
+                        info.samplesPerPixel > 0)
+                << "sample " << n;
+        }
+        if (n % 100 == 0) {
+            ASSERT_TRUE(ecrisFichier(noisePath, bytes));
+            const imaging::LoadResult loaded = imaging::loadImage(noisePath);
+            if (info.type == imaging::FileType::Unknown) {
+                EXPECT_FALSE(loaded.ok()) << "sample " << n;
+                EXPECT_TRUE(
+                    loaded.error.contains(QDir::toNativeSeparators(noisePath)) &&
+                    loaded.error.contains(QLatin1String("not a picture this program can read")))
+                    << qPrintable(loaded.error);
+            }
+        }
     }
+    EXPECT_GT(unknown, 1900) << "random bytes are seldom even a TGA header";
     QTemporaryDir folder;
     const QImage source = pictures::pattern(QImage::Format_RGB32, 20, 10);
     for (const char* name : {"h.jpg", "h.png", "h.tif", "h.pcx", "h.tga", "h.bmp", "h.ppm"}) {
         const QString path = folder.filePath(QString::fromLatin1(name));
         ASSERT_EQ(imaging::writeImage(path, source, {}), QString());
         const QByteArray whole = lisFichier(path);
-        for (qsizetype cut = 0; cut < std::min<qsizetype>(whole.size(), 200); ++cut)
-            (void)imaging::readInfo(QByteArrayView(whole).first(cut));
         const imaging::ImageInfo info = imaging::readInfo(whole);
         EXPECT_EQ(QSize(info.width, info.height), source.size()) << name;
+        for (qsizetype cut = 0; cut < std::min<qsizetype>(whole.size(), 200); ++cut) {
+            const imaging::ImageInfo prefix = imaging::readInfo(QByteArrayView(whole).first(cut));
+            EXPECT_TRUE(prefix == imaging::ImageInfo{} || prefix == info)
+                << name << " cut at " << cut;
+        }
     }
     EXPECT_EQ(imaging::readFileInfo(folder.filePath(QStringLiteral("missing.png"))).type,
               imaging::FileType::Unknown);

@@ -94,4 +94,32 @@ TEST_F(Metafiles, DrawnAtTheirOwnSize) {
     }
 }
 
+// When libwmf cannot read a metafile, the error gives libwmf's own reason: its error code in
+// words, and what it reported on the way.
+TEST_F(Metafiles, DamagedWmfTellsLibwmfsReason) {
+    const QByteArray whole = redRectangleWmf();
+    QByteArray hugeRecord = whole;
+    hugeRecord[22 + 18 + 3] = '\x7F'; // the first record claims 0x7F000005 words
+    for (const QByteArray& file : {whole.left(whole.size() - 20), hugeRecord}) {
+        const imaging::Decoded decoded = imaging::decodeAs(imaging::FileType::Wmf, file, {});
+        EXPECT_FALSE(decoded.ok());
+        EXPECT_TRUE(
+            decoded.error.contains(QLatin1String("a record of the metafile is malformed")) &&
+            decoded.error.contains(QLatin1String("bizarre record size")))
+            << qPrintable(decoded.error);
+    }
+}
+
+// A metafile is drawn at its own size: one whose size the budget cannot hold is refused before
+// libwmf draws it.
+TEST_F(Metafiles, DrawingCountsAgainstTheBudget) {
+    imaging::DecodeOptions options;
+    options.memoryBudget = 16 * 1024; // the 100 x 50 drawing takes 19.5 KiB
+    const imaging::Decoded decoded =
+        imaging::decodeAs(imaging::FileType::Wmf, redRectangleWmf(), options);
+    EXPECT_TRUE(
+        decoded.error.startsWith(QLatin1String("the picture would need 1 MB, more than the")))
+        << qPrintable(decoded.error);
+}
+
 } // namespace
