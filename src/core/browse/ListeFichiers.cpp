@@ -1,5 +1,7 @@
 #include "ListeFichiers.h"
 
+#include "core/shell/NomsOctets.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
@@ -36,7 +38,7 @@ void trieNoms(QStringList& noms) {
 
 ContenuDossier lisDossier(const QString& dossier, const Masque& images, const Masque& pages) {
     ContenuDossier contenu;
-    DIR* d = opendir(QFile::encodeName(dossier).constData());
+    DIR* d = opendir(octetsDuNom(dossier).constData());
     if (!d)
         return contenu;
     contenu.lisible = true;
@@ -51,12 +53,12 @@ ContenuDossier lisDossier(const QString& dossier, const Masque& images, const Ma
         if (type == DT_DIR) {
             // Hidden folders stay out of the list, and "." and ".." are not sub-folders.
             if (e->d_name[0] != '.')
-                contenu.sousDossiers.append(QFile::decodeName(e->d_name));
+                contenu.sousDossiers.append(nomDepuisOctets(e->d_name));
             continue;
         }
         if (type != DT_REG)
             continue;
-        const QString nom = QFile::decodeName(e->d_name);
+        const QString nom = nomDepuisOctets(e->d_name);
         if (images.accepte(nom))
             contenu.fichiers.append(nom);
         if (pages.accepte(nom))

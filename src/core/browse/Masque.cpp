@@ -67,7 +67,9 @@ bool correspondGlob(QStringView nom, QStringView motif) {
             return false;
         }
     }
-    while (m < motif.size() && motif[m] == u'*')
+    // Past the end of the name, trailing "*" match nothing, and so do trailing "?", as in the
+    // masks users know: "*.htm?" lists both page.htm and page.html.
+    while (m < motif.size() && (motif[m] == u'*' || motif[m] == u'?'))
         ++m;
     return m == motif.size();
 }

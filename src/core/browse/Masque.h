@@ -28,6 +28,6 @@ private:
     bool tout_ = false; // a "*" pattern: every name
 };
 
-// True when `nom` matches the glob `motif` ("*" any run, "?" one character), both already
-// folded to lower case.
+// True when `nom` matches the glob `motif` ("*" any run, "?" one character, or none at the
+// end of the pattern), both already folded to lower case.
 bool correspondGlob(QStringView nom, QStringView motif);
