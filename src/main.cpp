@@ -2,6 +2,7 @@
 // --self-test starts the program as a user would, then closes it and reports whether the
 // start sequence succeeded.
 #include "ui/app/Environnement.h"
+#include "ui/app/Execution.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TMain.h"
 #include "ui/shell/InviteConsole.h"
@@ -24,16 +25,16 @@ int main(int argc, char* argv[]) {
     fenetresQuestions.setParent(principale);
     Fenetres fenetres;
     fenetres.creeApresPrincipale(principale);
-    principale->show();
 
     int code = 0;
     if (autoTest) {
+        principale->show();
         QApplication::processEvents();
         // Any message at an unattended start means something is wrong with the installation.
         code = principale->finFatale() || console.nombreMessages() > 0 ? 1 : 0;
         principale->close();
     } else {
-        code = QApplication::exec();
+        code = executeProgramme(*principale);
     }
     delete principale;
     return code;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 #include <tiffio.h>
 
 JpegMarkers parseJpegMarkers(const QByteArray& file) {
@@ -50,4 +51,29 @@ int tiffCompression(const QString& path) {
     const int lu = TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
     TIFFClose(tif);
     return lu ? compression : -1;
+}
+
+bool ecrisTiffPages(const QString& chemin, int pages, int largeur, int hauteur) {
+    TIFF* tif = TIFFOpen(QFile::encodeName(chemin).constData(), "w");
+    if (!tif)
+        return false;
+    bool ok = true;
+    std::vector<std::uint8_t> ligne(static_cast<std::size_t>(largeur) * 3);
+    for (int page = 0; page < pages && ok; ++page) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, largeur);
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, hauteur);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, hauteur);
+        for (int y = 0; y < hauteur && ok; ++y) {
+            for (int x = 0; x < largeur * 3; ++x)
+                ligne[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x + y + page * 80);
+            ok = TIFFWriteScanline(tif, ligne.data(), static_cast<std::uint32_t>(y), 0) == 1;
+        }
+        ok = ok && TIFFWriteDirectory(tif);
+    }
+    TIFFClose(tif);
+    return ok;
 }

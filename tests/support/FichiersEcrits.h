@@ -24,3 +24,6 @@ std::vector<int> expectedLuma(int quality);
 
 // The TIFF compression tag of the file's first picture, or -1 when it cannot be read.
 int tiffCompression(const QString& path);
+
+// Writes a TIFF of `pages` RGB pages, each of the size given, each with other pixels.
+bool ecrisTiffPages(const QString& chemin, int pages, int largeur, int hauteur);

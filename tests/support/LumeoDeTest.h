@@ -22,6 +22,8 @@ public:
     Fenetres fenetres;
     QMap<QString, QString> reglagesInitiaux; // value name -> text, in the label section
     QList<QStringList> programmesLances;     // program then arguments, for each start
+    Invite* inviteReelle = nullptr;          // the question seam instead of `invite`
+    std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
 
     QString prog() const { return racine.path() + "/prog/"; }
     QString donnees() const { return racine.path() + "/donnees/"; }
@@ -39,13 +41,22 @@ public:
 
     // Builds the windows as the program does, then shows the main window (start sequence).
     TMain* demarre(const QStringList& arguments = {}) {
+        construit(arguments);
+        principale->show();
+        return principale.get();
+    }
+
+    // Builds the windows without showing the main window. The questions go to the scripted
+    // answers unless `inviteReelle` names another seam (the real dialogs).
+    TMain* construit(const QStringList& arguments = {}) {
         Environnement env;
         env.dossierProgramme = prog();
         env.dossierDonnees = donnees();
         env.dossierTemporaire = temporaire();
         env.dossierBureau = bureau();
         env.arguments = arguments;
-        env.invite = &invite;
+        env.invite = inviteReelle ? inviteReelle : &invite;
+        env.budgetAnnulations = budgetAnnulations;
         env.lanceProgramme = [this](const QString& programme, const QStringList& args) {
             programmesLances.append(QStringList{programme} + args);
             return true;
@@ -57,7 +68,6 @@ public:
         env.stockage = std::move(s);
         principale = std::make_unique<TMain>(std::move(env));
         fenetres.creeApresPrincipale(principale.get());
-        principale->show();
         return principale.get();
     }
 

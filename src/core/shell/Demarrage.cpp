@@ -1,9 +1,6 @@
 #include "Demarrage.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 
 QString cheminLigneCommande(const QStringList& arguments) {
     QString chemin;
@@ -30,21 +27,6 @@ Cadre corrigeCadreNormal(Cadre c, int largeurEcran, int hauteurEcran, int bordDr
     if (c.haut < 1)
         c.haut = 1;
     return c;
-}
-
-void videDossierTemporaire(const QString& dossier) {
-    if (!QFileInfo(dossier).isDir())
-        return;
-    const auto tout = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    QDirIterator it(dossier, tout, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        if (!info.isSymLink())
-            QFile::setPermissions(info.filePath(),
-                                  info.permissions() | QFile::WriteOwner | QFile::ReadOwner |
-                                      (info.isDir() ? QFile::ExeOwner : QFile::Permissions()));
-    }
-    QDir(dossier).removeRecursively();
 }
 
 QString avecSeparateur(const QString& dossier) {

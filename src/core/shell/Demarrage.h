@@ -23,9 +23,5 @@ struct Cadre {
 Cadre corrigeCadreNormal(Cadre cadre, int largeurEcran, int hauteurEcran, int bordDroitPanneau,
                          int bordBasPanneau);
 
-// Deletes a folder with everything in it, making read-only entries writable first; failures
-// are ignored (a file in use stays).
-void videDossierTemporaire(const QString& dossier);
-
 // Folder text ending with the separator, "/" staying as it is.
 QString avecSeparateur(const QString& dossier);

@@ -1,6 +1,7 @@
 #include "Environnement.h"
 
 #include "core/shell/Demarrage.h"
+#include "platform/DossierTemporaire.h"
 #include "platform/StockageIni.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ Environnement Environnement::duProcessus(const QStringList& arguments, Invite* i
     env.dossierDonnees = avecSeparateur(
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/lumeo"));
-    env.dossierTemporaire = QDir::tempPath() + QStringLiteral("/ilumeo");
+    env.dossierTemporaire = dossierTemporaireDuProgramme();
     env.dossierBureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     env.arguments = arguments;
     env.invite = invite;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/shell/Reglages.h"
+#include "imaging/UndoHistory.h"
 
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -22,6 +24,8 @@ struct Environnement {
     // Starts another program (file manager, editor, web browser) with its arguments, never
     // through a shell; true when it started.
     std::function<bool(const QString& programme, const QStringList& arguments)> lanceProgramme;
+    // Memory that the copies kept for undoing the edits of the shown picture may take.
+    std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
 
     // The running process's own: folder of the executable, XDG folders, user settings file.
     static Environnement duProcessus(const QStringList& arguments, Invite* invite);

@@ -1,6 +1,7 @@
 #include "TMain.h"
 #include "ui/picture/PictureView.h"
 
+#include "Execution.h"
 #include "Fenetres.h"
 #include "core/shell/Demarrage.h"
 #include "ui/shell/TLangue.h"
@@ -21,7 +22,7 @@
 TMain::TMain(Environnement env, QWidget* parent)
     : QMainWindow(parent), env_(std::move(env)),
       messagerie_(*env_.invite, libelles_, QStringLiteral("Lumeo 6")),
-      reglages_(std::move(env_.stockage)) {
+      reglages_(std::move(env_.stockage)), editeurImage_(env_.budgetAnnulations) {
     setObjectName(QStringLiteral("TMain"));
     setWindowTitle(QStringLiteral("*version*"));
     resize(LargeurMin, HauteurMin);
@@ -34,11 +35,7 @@ TMain::TMain(Environnement env, QWidget* parent)
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
-    messagerie_.setSurFin([] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
-            Qt::QueuedConnection);
-    });
+    messagerie_.setSurFin([this] { demandeFinFatale(this); });
     // Only the first label overflow is shown: the program is ending anyway, and a short file
     // would otherwise raise one box per missing caption.
     libelles_.setSurDepassement([this](const QString& texte) {

@@ -87,9 +87,13 @@ public:
     // Folder and file list.
     QString RepCourant() const;
     int NbSelectionnes() const;
+    // The row of the list's entry for a file name: the exact name, else the same name in
+    // another case; -1 when none.
+    int ligneDuNom(const QString& nom) const;
     // Opens a folder in the folder list, which runs the full refresh.
     void ouvreDossier(const QString& dossier);
-    void Raffraichissement();
+    // Reads the current folder again; false when the save-first check stopped it.
+    bool Raffraichissement();
     void ActuListe();
     void ActiveCommandes(bool actives);
     bool commandesActives() const { return commandesActives_; }
@@ -130,13 +134,14 @@ public:
     void histClick(const QString& chemin);
     void AjusteVue();
     // Edits and saving (TMainModif.cpp). Runs before any command that leaves the shown
-    // picture, offering to save it; always lets the command go on.
+    // picture, offering to save it. False when the user chose to save and the save did not
+    // happen: the command then stops, and the picture stays shown and modified.
     bool ControleModif();
     // The look and the lock of file commands for the current count of edits.
     void EtatModif();
     bool verrouille() const { return verrou_; }
-    void SauverImageClick();
-    void SauveSousClick();
+    bool SauverImageClick(); // true when the picture was written
+    bool SauveSousClick();
     void SpinButton1DownClick(); // save, then the next entry
     void SpinButton1UpClick();   // save, then the previous entry
     void AlerteModifClick();     // undo the most recent edit
@@ -194,7 +199,7 @@ private:
     void verifieDestination();
     void afficheAvisUnique();
     void selectionneFichierLigneCommande(const QString& chemin);
-    void FormClose();
+    bool FormClose(); // false when the window must stay open
     void releveParametresSortie();
     void appliqueDefautsDuChargement();
 
@@ -223,12 +228,16 @@ private:
     void ReducImage_MouseMove();
     void reducimageSelectionChange(const QRect& rectangle);
     void appliqueModeSouris();
+    // Crop mode as the button says: its look, the menu's check mark, the mouse's mode.
+    void appliqueModeRognage();
     // Loads the shown file into the view, at the size the fitted view needs unless `complet`;
     // returns an empty text, or what failed.
     QString chargeImage(const QString& chemin, bool complet);
     // Loads the full picture when the zoom needs more pixels than the fitted load gave.
     void chargeDetail();
     void metEdition(const QString& chemin);
+    // The list's focus back on the shown entry, without showing anything again.
+    void revientALEntreeAffichee();
     // Makes the editor hold the shown file at full size; false when it cannot be loaded.
     bool assureImageComplete();
     // Progress of a load or a write on Gauge2, the busy indicator.
@@ -278,6 +287,7 @@ private:
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"
     Frappe frappe_;
+    bool relectureEnCours_ = false; // a click found its file missing and re-reads the list
     bool commandesActives_ = false;
 
     // Controls that the window's own code uses; every control is also found by objectName.

@@ -1,8 +1,10 @@
 // Showing the focused file: the information panel, the load into the view, whether the picture
 // may be edited, the Edit command line and the history.
 #include "TMain.h"
+#include "core/browse/EtatFichier.h"
 #include "core/picture/CommandeEdition.h"
 #include "core/picture/InfosImage.h"
+#include "core/shell/NomsOctets.h"
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
@@ -34,16 +36,26 @@ void TMain::Fichiers1Click() {
     if (occupe() || fichiers_->currentRow() < 0 || fichiers_->currentRow() == dernierIndex_)
         return;
     // Another entry replaces a modified picture: the user may save it first. Discarding it
-    // re-reads the list, which shows the entry itself.
+    // re-reads the list, which shows the entry itself. When the save did not happen, the
+    // modified picture stays, and so does its entry.
     if (nbModifs_ > 0 && dernierIndex_ >= 0) {
-        ControleModif();
+        if (!ControleModif()) {
+            revientALEntreeAffichee();
+            return;
+        }
         if (fichiers_->currentRow() < 0 || fichiers_->currentRow() == dernierIndex_)
             return;
     }
     const int index = fichiers_->currentRow();
     const QString chemin = RepCourant() + fichiers_->item(index)->text();
-    if (!QFileInfo(chemin).isFile()) {
-        ActuListe();
+    if (!etatFichier(chemin).regulier) {
+        // The file went away: the list is read again, which shows the focused entry again.
+        // That second look at an entry still missing stops here rather than read it again.
+        if (!relectureEnCours_) {
+            relectureEnCours_ = true;
+            ActuListe();
+            relectureEnCours_ = false;
+        }
         return;
     }
     AjusteVue();
@@ -73,12 +85,13 @@ void TMain::Fichiers1Click() {
     }
 
     modifiable_ = modifiableSelonType(typeAffiche_); // as the header read of InfosImage says
+    if (!modifiable_ && crop_->isChecked()) {
+        // Crop mode ends entirely: its look, the menu's check mark and the mouse's mode.
+        crop_->setChecked(false);
+        appliqueModeRognage();
+    }
     for (const char* nom : BoutonsEdition)
         findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(modifiable_);
-    if (!modifiable_ && crop_->isChecked()) {
-        crop_->setChecked(false);
-        CropClick(false);
-    }
     metEdition(chemin);
     ajouteHistorique(chemin);
     dernierIndex_ = index;
@@ -99,8 +112,11 @@ QString TMain::chargeImage(const QString& chemin, bool complet) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     imaging::DecodeOptions options;
-    if (!complet)
+    if (!complet) {
+        // Browsing: each entry shown in turn, under the engine's lower memory budget.
         options.targetSize = reducimage_->viewport()->size();
+        options.memoryBudget = imaging::kBrowseBudget;
+    }
     options.progress = progressionGauge2();
     gauge2_->setValue(1);
     const imaging::LoadResult resultat = imaging::loadImage(chemin, options);
@@ -132,8 +148,16 @@ void TMain::chargeDetail() {
     QApplication::restoreOverrideCursor();
 }
 
+void TMain::revientALEntreeAffichee() {
+    const QSignalBlocker bloque(fichiers_);
+    if (dernierIndex_ >= 0 && dernierIndex_ < fichiers_->count())
+        fichiers_->setCurrentRow(dernierIndex_, QItemSelectionModel::ClearAndSelect);
+    fichiers_->viewport()->update();
+    MajTitre();
+}
+
 void TMain::InfosImage() {
-    const QFileInfo fichier(cheminAffiche_);
+    const EtatFichier fichier = etatFichier(cheminAffiche_);
     const imaging::ImageInfo info = imaging::readFileInfo(cheminAffiche_);
     typeAffiche_ = info.type;
     texteDimensions_ =
@@ -141,10 +165,12 @@ void TMain::InfosImage() {
     findChild<QLabel*>(QStringLiteral("DimensionsImage"))
         ->setText(nbModifs_ > 0 ? QStringLiteral("--") : texteDimensions_);
     findChild<QLabel*>(QStringLiteral("TailleImage"))
-        ->setText(texteTaille(fichier.size(), Libelle(385), Libelle(386)));
+        ->setText(texteTaille(fichier.taille, Libelle(385), Libelle(386)));
     findChild<QLabel*>(QStringLiteral("DateFic"))
-        ->setText(texteDate(fichier.lastModified(), Libelle(78), Libelle(79)));
-    lectureSeule_ = imaging::isReadOnly(fichier);
+        ->setText(texteDate(fichier.modification, Libelle(78), Libelle(79)));
+    // A name that is not valid UTF-8 is read by its bytes, but the writer cannot reach it:
+    // such a file counts as read-only, so that saving says so instead of writing elsewhere.
+    lectureSeule_ = nomEchappe(cheminAffiche_) || imaging::isReadOnly(QFileInfo(cheminAffiche_));
     findChild<QLabel*>(QStringLiteral("Attributs"))
         ->setText(texteAttributs(lectureSeule_, Libelle(80)));
 }

@@ -179,7 +179,7 @@ QWidget* TMain::construitZoneImage() {
     auto* l = colonne(panelImage_);
     auto* interieur = nomme<QWidget>("Panel_ImageetNomimage", panelImage_);
     auto* li = colonne(interieur);
-    nomImage_ = nomme<QLabel>("NomImage", interieur, QStringLiteral("Nom de l'image"));
+    nomImage_ = nomme<QLabel>("NomImage", interieur); // its text, the path, is its name
     alerteModif_ = nomme<QLabel>("AlerteModif", interieur);
     alerteModif_->setStyleSheet(QStringLiteral("background: aqua; color: black;"));
     alerteModif_->setFixedHeight(0);
@@ -336,7 +336,7 @@ QWidget* TMain::construitBarreBas() {
     haut->addLayout(droite);
     l->addLayout(haut, 1);
 
-    ms_ = nomme<QLabel>("Ms", bas, QStringLiteral("Barre de messages"));
+    ms_ = nomme<QLabel>("Ms", bas); // read by screen readers as the text it shows
     ms_->setText(QStringLiteral("Barre de messages"));
     ms_->setFixedHeight(19);
     ms_->setFrameShape(QFrame::Panel);

@@ -3,6 +3,8 @@
 #include "TMain.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
+#include "platform/DossierTemporaire.h"
+#include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
 #include "ui/shell/TOptions.h"
 
@@ -31,6 +33,7 @@ void TMain::FormCreate() {
     bulles.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(bulles);
     titre_ = QStringLiteral("Lumeo 6");
+    reducimage_->setEmptyCaption(titre_);
     fichierAide_ = env_.dossierProgramme + QStringLiteral("aide/");
     videDossierTemporaire(env_.dossierTemporaire);
     // A file named on the command line is relative to where the program was started, not to
@@ -108,6 +111,7 @@ void TMain::appliqueParametres() {
     if (fenetres_ && fenetres_->paramsI)
         fenetres_->paramsI->setValeurs(p.palette);
     appliquePoliceListes(p.police, p.taillePolice);
+    appliquePositionOnglets(p.triFicPosTab);
     splitter2_->setSizes({p.panelFichiersSel, std::max(0, splitter2_->height() - p.panelFichiersSel)});
     splitter1_->setSizes({p.panelFichiers, std::max(0, splitter1_->width() - p.panelFichiers)});
     appliqueCouleurImage(p.coulImg);
@@ -166,11 +170,8 @@ void TMain::afficheAvisUnique() {
 }
 
 void TMain::selectionneFichierLigneCommande(const QString& chemin) {
-    const QString nom = QFileInfo(chemin).fileName();
-    for (int i = 0; i < fichiers_->count(); ++i)
-        if (fichiers_->item(i)->text().compare(nom, Qt::CaseInsensitive) == 0) {
-            fichiers_->setCurrentRow(i, QItemSelectionModel::Select);
-        }
+    if (const int ligne = ligneDuNom(QFileInfo(chemin).fileName()); ligne >= 0)
+        fichiers_->setCurrentRow(ligne, QItemSelectionModel::Select);
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
@@ -178,21 +179,28 @@ void TMain::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    FormClose();
-    e->accept();
+    if (FormClose())
+        e->accept();
+    else
+        e->ignore();
 }
 
-void TMain::FormClose() {
+bool TMain::FormClose() {
     fermeture_ = true;
+    if (nbModifs_ > 0 && !ControleModif()) {
+        // The user asked to save and the save did not happen: the window stays open, with the
+        // picture still modified.
+        fermeture_ = false;
+        return false;
+    }
     setAcceptDrops(false);
-    if (nbModifs_ > 0)
-        ControleModif();
     releveParametresSortie();
     try {
         ecrisParametresSortie(reglages_, libelles_, parametres_);
     } catch (const ErreurReglages&) {
         MessageSimple(QStringLiteral("erreur sauvegarde paramètres"));
     }
+    return true;
 }
 
 void TMain::releveParametresSortie() {

@@ -1,5 +1,6 @@
 // The history menu: every picture shown during the run, newest first.
 #include "TMain.h"
+#include "core/browse/EtatFichier.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,15 +32,12 @@ void TMain::histClick(const QString& chemin) {
     filterComboBox1_->setCurrentIndex(0);
     ouvreDossier(fichier.absolutePath());
     QCoreApplication::processEvents();
-    if (fichier.isFile()) {
+    if (etatFichier(chemin).regulier) {
         fichiers_->clearSelection();
         fichiers_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
         QCoreApplication::processEvents();
-        for (int i = 0; i < fichiers_->count(); ++i)
-            if (fichiers_->item(i)->text().compare(fichier.fileName(), Qt::CaseInsensitive) == 0) {
-                fichiers_->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
-                break;
-            }
+        if (const int ligne = ligneDuNom(fichier.fileName()); ligne >= 0)
+            fichiers_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
         QCoreApplication::processEvents();
         if (visuAuto_->isChecked())
             ActuListe();

@@ -8,6 +8,7 @@
 #include "core/browse/TitreListe.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
+#include "core/shell/NomsOctets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,15 @@ void TMain::connecteListe() {
 
 QString TMain::RepCourant() const { return avecSeparateur(dossierCourant_); }
 
+int TMain::ligneDuNom(const QString& nom) const {
+    // The file itself first: a.png and A.png are two files here. A name differing only by
+    // case is taken when no entry has the exact name (a file system that ignores case).
+    QList<QListWidgetItem*> trouves = fichiers_->findItems(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (trouves.isEmpty())
+        trouves = fichiers_->findItems(nom, Qt::MatchFixedString);
+    return trouves.isEmpty() ? -1 : fichiers_->row(trouves.first());
+}
+
 int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
 
 QString TMain::lecteurDe(const QString& dossier) const {
@@ -131,6 +141,8 @@ void TMain::reconstruitFiltres() {
 }
 
 void TMain::ouvreDossier(const QString& dossier) {
+    if (!ControleModif()) // the modified picture stays, and so does its folder
+        return;
     dossierCourant_ = sansSeparateurFinal(QDir::cleanPath(dossier));
     Raffraichissement();
 }
@@ -155,16 +167,24 @@ void TMain::relitDossier() {
 }
 
 void TMain::videZoneImage() {
-    reducimage_->update();
+    // Nothing of the previous picture stays on screen: the view is blank with the program's
+    // title, and the information fields are empty.
+    reducimage_->clear();
+    imageEnMView1_->clear();
+    editeurImage_.setImage(QImage());
+    cheminAffiche_.clear();
+    typeAffiche_ = imaging::FileType::Unknown;
+    texteDimensions_.clear();
+    for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic"})
+        findChild<QLabel*>(QString::fromLatin1(champ))->clear();
     nomImage_->clear();
     fichiers_->setToolTip(QString());
     findChild<QLabel*>(QStringLiteral("LbAttrib"))->setText(Libelle(41));
 }
 
-void TMain::Raffraichissement() {
-    if (occupe())
-        return;
-    ControleModif();
+bool TMain::Raffraichissement() {
+    if (occupe() || !ControleModif())
+        return false;
     reconstruitFiltres();
     videZoneImage();
     ActiveCommandes(false);
@@ -183,6 +203,7 @@ void TMain::Raffraichissement() {
     const QString lecteur = lecteurDe(dossierCourant_);
     if (repDisk_.contains(lecteur))
         repDisk_[lecteur] = dossierCourant_;
+    return true;
 }
 
 void TMain::ActuListe() {
@@ -195,8 +216,9 @@ void TMain::ActuListe() {
         repDisk_[lecteurDe(dossierCourant_)] = QString();
         ouvreDossierProgramme();
         MajTitre();
-    } else {
-        Raffraichissement();
+    } else if (!Raffraichissement()) {
+        revientALEntreeAffichee(); // a save that did not happen keeps the picture and the list
+        return;
     }
     if (index >= fichiers_->count())
         index = fichiers_->count() - 1;
@@ -260,6 +282,14 @@ void TMain::ArbreDblClick() {
 void TMain::DossiersDblClick(const QString& nom) {
     if (occupe())
         return;
+    // The folder list and every path of the program are texts; such a folder could be listed
+    // but not walked into, so the user is told which one.
+    if (nomEchappe(nom)) {
+        BoiteMessage(QStringLiteral("M") + Libelle(480) + QStringLiteral("\r[ ") + nom +
+                         QStringLiteral(" ]"),
+                     -1, 1);
+        return;
+    }
     ouvreDossier(QDir(dossierCourant_).filePath(nom));
 }
 
@@ -308,9 +338,8 @@ void TMain::Naviguer(Navigation sens) {
 }
 
 void TMain::ActuAffichClick() {
-    if (occupe())
+    if (occupe() || !ControleModif())
         return;
-    ControleModif();
     ActuListe();
 }
 

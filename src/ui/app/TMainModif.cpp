@@ -4,6 +4,7 @@
 #include "Fenetres.h"
 #include "TMain.h"
 #include "imaging/ImageWriter.h"
+#include "imaging/TiffPages.h"
 #include "ui/picture/ParametresEcriture.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
@@ -135,6 +136,7 @@ void TMain::activeSauvegarde() {
 }
 
 bool TMain::ControleModif() {
+    bool suite = true;
     if (nbModifs_ > 0) {
         AjusteVue();
         const int reponse =
@@ -142,28 +144,34 @@ bool TMain::ControleModif() {
                              cheminAffiche_ + QStringLiteral(" ]"),
                          -1, 4);
         if (reponse == Reponse::Oui) {
-            // A read-only file is never written over: it goes to another name.
-            if (lectureSeule_)
-                SauveSousClick();
-            else
-                SauverImageClick();
+            // A read-only file is never written over: it goes to another name. Either way,
+            // the command goes on only once the edits are really on disk.
+            suite = lectureSeule_ ? SauveSousClick() : SauverImageClick();
         } else if (reponse == Reponse::Non) {
             nbModifs_ = 0;
             if (!fermeture_) // the list is going away with the window
                 ActuListe();
+        } else {
+            suite = false; // the question was closed unanswered: the edits stay
         }
     }
     activeSauvegarde();
     EtatModif();
-    return true;
+    return suite;
 }
 
-void TMain::SauverImageClick() {
+bool TMain::SauverImageClick() {
     if (occupe() || cheminAffiche_.isEmpty())
-        return;
+        return false;
     InfosImage(); // the file as it is now, and the palette as it is now, decide
     if (!assureImageComplete())
-        return;
+        return false;
+    // A TIFF of several pages would come back with the edited page only.
+    if (typeAffiche_ == imaging::FileType::Tiff && imaging::tiffPageCount(cheminAffiche_) > 1 &&
+        BoiteMessage(QStringLiteral("d ") + Libelle(478) + u'\r' + QStringLiteral("[ ") +
+                         cheminAffiche_ + QStringLiteral(" ]"),
+                     -1, 4) != Reponse::Oui)
+        return false;
     const FormePalette palette =
         fenetres_ && fenetres_->paramsI ? fenetres_->paramsI->forme() : FormePalette();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -175,24 +183,26 @@ void TMain::SauverImageClick() {
     if (!echec.isEmpty()) {
         // The file on disk is as it was, and the picture still counts as modified.
         BoiteMessage(QStringLiteral("M") + Libelle(197) + u'\r' + echec, -1, 2);
-        return;
+        return false;
     }
     nbModifs_ = 0;
     editeurImage_.setImage(editeurImage_.image()); // the saved picture is the new starting point
     findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(false);
     EtatModif();
     InfosImage();
+    return true;
 }
 
-void TMain::SauveSousClick() {
+bool TMain::SauveSousClick() {
     if (occupe())
-        return;
+        return false;
     if (fenetres_ && fenetres_->paramsI)
         fenetres_->paramsI->hide();
     // Saving under another name goes through the converter, which is not in this version:
     // nothing is written and the picture keeps its edits.
     BoiteMessage(QStringLiteral("M"), 432, 3);
     FocusListe();
+    return false;
 }
 
 void TMain::SpinButton1DownClick() { sauveEtAvance(Navigation::Suivant); }
@@ -200,21 +210,23 @@ void TMain::SpinButton1DownClick() { sauveEtAvance(Navigation::Suivant); }
 void TMain::SpinButton1UpClick() { sauveEtAvance(Navigation::Precedent); }
 
 void TMain::sauveEtAvance(Navigation sens) {
-    if (findChild<QToolButton*>(QStringLiteral("SauverImage"))->isEnabled())
-        SauverImageClick();
+    // A save that did not happen keeps the picture: stepping on would ask to drop it.
+    if (findChild<QToolButton*>(QStringLiteral("SauverImage"))->isEnabled() && !SauverImageClick())
+        return;
     Naviguer(sens);
 }
 
 void TMain::AlerteModifClick() {
     if (nbModifs_ <= 0 || occupe())
         return;
-    if (BoiteMessage(QStringLiteral("d"), 423, 4) != Reponse::Oui)
-        return;
-    if (!editeurImage_.undo()) {
-        // The copy was dropped to keep memory in bounds: the picture stays as it is, modified.
+    if (!editeurImage_.canUndo()) {
+        // The copy was dropped to keep memory in bounds: there is nothing to offer, and the
+        // picture stays as it is, modified.
         QApplication::beep();
         return;
     }
+    if (BoiteMessage(QStringLiteral("d"), 423, 4) != Reponse::Oui || !editeurImage_.undo())
+        return;
     --nbModifs_;
     reducimage_->setPicture(editeurImage_.image());
     FiltreZoom();

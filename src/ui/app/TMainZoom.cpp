@@ -163,6 +163,10 @@ void TMain::CropClick(bool depuisMenu) {
         return;
     if (depuisMenu)
         crop_->setChecked(!crop_->isChecked());
+    appliqueModeRognage();
+}
+
+void TMain::appliqueModeRognage() {
     findChild<QAction*>(QStringLiteral("Crop1"))->setChecked(crop_->isChecked());
     crop_->setStyleSheet(crop_->isChecked() ? QStringLiteral("background: aqua; color: black;")
                                             : QString());

@@ -40,6 +40,11 @@ bool PictureView::needsDetail() const {
 
 void PictureView::clear() { setPicture(QImage()); }
 
+void PictureView::setEmptyCaption(const QString& caption) {
+    emptyCaption_ = caption;
+    viewport()->update();
+}
+
 void PictureView::setBackground(const QColor& colour) {
     background_ = colour;
     viewport()->update();
@@ -170,8 +175,10 @@ const QImage& PictureView::scaledCopy() const {
 void PictureView::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     p.fillRect(e->rect(), background_);
-    if (picture_.isNull())
+    if (picture_.isNull()) {
+        p.drawText(viewport()->rect(), Qt::AlignCenter, emptyCaption_);
         return;
+    }
     const QRect affiche = shownRect();
     if (zoom() <= 100.0) {
         p.drawImage(affiche.topLeft(), scaledCopy());

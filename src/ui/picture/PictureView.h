@@ -34,8 +34,11 @@ public:
     QSize fullSize() const { return taille_; }
     // True when the zoom shows more pixels than the decoded picture has.
     bool needsDetail() const;
-    void clear(); // blank: nothing but the background
+    void clear(); // blank: nothing but the background and the empty caption
     bool isEmpty() const { return picture_.isNull(); }
+    // The text shown in the middle of the view while it holds no picture.
+    void setEmptyCaption(const QString& caption);
+    const QString& emptyCaption() const { return emptyCaption_; }
 
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
@@ -89,6 +92,7 @@ private:
 
     QImage picture_;
     QSize taille_; // the full size that zoom and coordinates refer to
+    QString emptyCaption_;
     QColor background_{0x80, 0x80, 0x80};
     bool fit_ = true;
     double zoom_ = 100.0;

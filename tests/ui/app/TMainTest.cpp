@@ -2,9 +2,12 @@
 #include "core/shell/Gamelle.h"
 #include "imaging/ImageWriter.h"
 #include "support/LumeoDeTest.h"
+#include "ui/app/Execution.h"
 #include "ui/picture/PictureView.h"
+#include "ui/shell/InviteFenetres.h"
 #include "ui/shell/TLangue.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,11 +15,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 class TMainTest : public QObject {
@@ -103,7 +109,8 @@ private slots:
         t.copieLangueFrancaise();
         t.reglagesInitiaux = {{"Gauche", "-5"},        {"Largeur", "abc"},
                               {"Police", "DejaVu Sans"}, {"Taille", "14"},
-                              {"CoulImg", "255"},       {"PasZoom", "3"}};
+                              {"CoulImg", "255"},       {"PasZoom", "3"},
+                              {"TriFic_PosTab", "1"}};
         TMain* m = t.demarre();
         const QRect ecran = m->screen()->geometry();
         QCOMPARE(m->pos(), QPoint(10, 10));
@@ -113,6 +120,7 @@ private slots:
         QCOMPARE(t.controle<PictureView>("reducimage")->background(),
                  QColor(Qt::red));
         QCOMPARE(m->PasZoom(), 100);
+        QCOMPARE(t.controle<QTabWidget>("PageControl1")->tabPosition(), QTabWidget::South);
     }
 
     void fichierDeLangueAbsentEstFatal() {
@@ -137,6 +145,40 @@ private slots:
         QVERIFY(t.invite.posees[0].texte.startsWith(" " + Gamelle::texte(Gamelle::LibelleVide) +
                                                      " (4 vide)\r"));
         m->close();
+        QVERIFY(t.stockage->ecritures.isEmpty());
+    }
+
+    // Through the real message boxes, answered as a person would: the program ends after
+    // them, before its event loop would keep an empty window, and writes no setting.
+    void debutFatalTermineLeProgramme_data() {
+        QTest::addColumn<bool>("avecFichier");
+        QTest::newRow("fichier absent") << false;
+        QTest::newRow("ligne 5 vide") << true;
+    }
+    void debutFatalTermineLeProgramme() {
+        QFETCH(bool, avecFichier);
+        LumeoDeTest t;
+        if (avecFichier)
+            QVERIFY(ecrisFichier(t.prog() + QString::fromUtf8("français.lng"),
+                                 fichierLangue(481, {{5, ""}})));
+        InviteFenetres boites;
+        t.inviteReelle = &boites;
+        TMain* m = t.construit();
+        int reponses = 0;
+        QTimer repond;
+        connect(&repond, &QTimer::timeout, [&] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++reponses;
+                boite->defaultButton()->click();
+            }
+        });
+        repond.start(20);
+        QTimer garde; // should the program keep running, the test ends all the same
+        garde.setSingleShot(true);
+        connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        garde.start(10000);
+        QCOMPARE(executeProgramme(*m), 1);
+        QCOMPARE(reponses, 2);
         QVERIFY(t.stockage->ecritures.isEmpty());
     }
 
@@ -176,6 +218,28 @@ private slots:
         QCOMPARE(fichiers->selectedItems().first()->text(), QStringLiteral("mon image.jpg"));
         QCOMPARE(fichiers->currentRow(), 1);
         QVERIFY(t.controle<QMenu>("Fichier")->isEnabled());
+    }
+
+    // Two files differing only by case are two files: the one named is the one shown.
+    void ligneDeCommandeNomExactDAbord() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        const QString photos = t.racine.path() + "/photos";
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(QDir().mkpath(photos));
+        for (const char* nom : {"/A.png", "/a.png"})
+            QVERIFY(imaging::writeImage(photos + QString::fromUtf8(nom), image, {}).isEmpty());
+        for (const char* nom : {"a.png", "A.png"}) {
+            LumeoDeTest u;
+            u.copieLangueFrancaise();
+            TMain* m = u.demarre({photos + u'/' + QString::fromUtf8(nom)});
+            auto* fichiers = u.controle<QListWidget>("Fichiers");
+            QCOMPARE(fichiers->selectedItems().size(), 1);
+            const QString attendu = QString::fromUtf8(nom);
+            QCOMPARE(fichiers->currentItem()->text(), attendu);
+            QCOMPARE(m->cheminAffiche(), photos + u'/' + attendu);
+        }
     }
 
     void ligneDeCommandeFichierAbsent() {
@@ -254,8 +318,12 @@ private slots:
         QTRY_COMPARE(m->size(), QSize(599, 505));
         t.controle<QProgressBar>("Gauge2")->setValue(40); // an operation runs
         m->resize(400, 300);
-        QTest::qWait(20);
-        QVERIFY(m->width() < 599);
+        // The smaller size arrives (as small as the layouts allow), and nothing puts it back
+        // while the operation runs.
+        QTRY_VERIFY(m->width() < 599);
+        const QSize reduite = m->size();
+        QCoreApplication::processEvents();
+        QCOMPARE(m->size(), reduite);
         t.controle<QProgressBar>("Gauge2")->setValue(0);
     }
 
@@ -288,6 +356,14 @@ private slots:
             QCoreApplication::sendEvent(t.controle<QWidget>(nom), &entree);
             return ms->text();
         };
+        // What the message bar, the name bar and the information fields show is what a screen
+        // reader reads of them.
+        for (const char* nom : {"Ms", "NomImage", "DimensionsImage", "DateFic"}) {
+            auto* champ = t.controle<QLabel>(nom);
+            champ->setText(QStringLiteral("texte de %1").arg(nom));
+            QCOMPARE(QAccessible::queryAccessibleInterface(champ)->text(QAccessible::Name),
+                     champ->text());
+        }
         QCOMPARE(survole("CopieFic"), m->Libelle(127));
         QCOMPARE(survole("redim169"), m->Libelle(427) + " (16:9)");
         QCOMPARE(survole("CurZoom"), m->Libelle(429));

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The smallest GIF: one white pixel.
@@ -82,7 +85,12 @@ private slots:
         a.montre("c.gif");
         for (const char* b : {"Ajustements", "Effets", "redim", "redim169", "redim43", "Crop"})
             QVERIFY2(!a.actif(b), b);
+        // Crop mode ends entirely: its look, the menu's check mark and the mouse's mode.
         QVERIFY(!a.t.controle<QToolButton>("Crop")->isChecked());
+        QVERIFY(!a.t.controle<QAction>("Crop1")->isChecked());
+        QVERIFY(a.t.controle<QToolButton>("Crop")->styleSheet().isEmpty());
+        QVERIFY(a.vue()->mouseMode() != PictureView::MouseMode::Select);
+        QVERIFY(a.t.controle<QToolButton>("CurZoom")->isEnabled());
         QVERIFY(!a.m->Modifiable());
         QVERIFY(a.t.controle<QAction>("VoiranimationGIF")->isEnabled());
     }
@@ -151,6 +159,59 @@ private slots:
         QVERIFY(a.vue()->isEmpty());
         QCOMPARE(a.champ("DimensionsImage"), QStringLiteral("300 x 200 x 16Mc"));
         QCOMPARE(a.t.controle<QMenu>("MenuHisto")->actions().size(), 2);
+    }
+
+    // A refresh, and a list that becomes empty, leave nothing of the last picture on screen.
+    void listeVideEffaceLImage() {
+        Affichage a;
+        a.montre("a.png");
+        QVERIFY(!a.vue()->isEmpty());
+        for (const char* nom : {"a.png", "grande.jpg", "c.gif", "d.jpg"})
+            QVERIFY(QFile::remove(a.dossier + u'/' + QString::fromLatin1(nom)));
+        a.m->ActuListe();
+        QVERIFY(a.vue()->isEmpty());
+        QCOMPARE(a.vue()->emptyCaption(), a.m->Titre());
+        for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic", "NomImage"})
+            QVERIFY2(a.champ(champ).isEmpty(), champ);
+        QVERIFY(a.m->cheminAffiche().isEmpty());
+        QVERIFY(!a.actif("Crop"));
+    }
+
+    // Names from old archives, Latin-1 bytes that are not UTF-8: listed, shown, refreshed and
+    // closed without harm; a folder so named is refused with its name.
+    void nomsQuiNeSontPasDeLUtf8() {
+        Affichage a;
+        const QByteArray dossier = QFile::encodeName(a.dossier);
+        QVERIFY(imaging::writeImage(a.dossier + "/tmp.png", degrade(40, 30), {}).isEmpty());
+        QCOMPARE(::rename((dossier + "/tmp.png").constData(), (dossier + "/caf\xe9.png").constData()), 0);
+        QCOMPARE(::mkdir((dossier + "/\xe9t\xe9").constData(), 0755), 0);
+        a.m->ActuListe();
+        auto* liste = a.t.controle<QListWidget>("Fichiers");
+        QCOMPARE(liste->count(), 5);
+        const int latin = 2; // a.png, c.gif, caf?.png: sorted by text
+        QVERIFY(liste->item(latin)->text().startsWith("caf"));
+        for (int fois = 0; fois < 2; ++fois) {
+            liste->setCurrentRow(latin);
+            QVERIFY(!a.vue()->isEmpty());
+            QCOMPARE(a.vue()->fullSize(), QSize(40, 30));
+            QCOMPARE(a.champ("DimensionsImage"), QStringLiteral("40 x 30 x 16Mc"));
+            QVERIFY(!a.champ("DateFic").isEmpty());
+            QVERIFY(a.m->LectureSeule()); // the writer could not reach it
+            liste->setCurrentRow(0);
+            QCOMPARE(a.m->cheminAffiche(), a.dossier + "/a.png");
+            a.t.controle<QToolButton>("ActuAffich")->click();
+        }
+        QVERIFY(a.t.invite.posees.isEmpty());
+
+        auto* dossiers = a.t.controle<QListWidget>("Dossiers");
+        const auto trouves = dossiers->findItems(QStringLiteral("t"), Qt::MatchContains);
+        QCOMPARE(trouves.size(), 1);
+        emit dossiers->itemActivated(trouves.first());
+        QCOMPARE(a.t.invite.posees.size(), 1);
+        QVERIFY(a.t.invite.posees[0].texte.startsWith(a.m->Libelle(480)));
+        QVERIFY(a.t.invite.posees[0].texte.contains(trouves.first()->text()));
+        QCOMPARE(a.m->RepCourant(), a.dossier + u'/');
+        a.m->close();
     }
 
     void fichierDisparuRelitLaListe() {

@@ -3,6 +3,7 @@
 // and step.
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
+#include "imaging/TiffPages.h"
 #include "support/ImagesTest.h"
 #include "support/FichiersEcrits.h"
 #include "support/LumeoDeTest.h"
@@ -20,6 +21,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -268,18 +271,113 @@ private slots:
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
         QVERIFY(a.bouton("SauverImage")->isEnabled());
-        {
-            DossierVerrouille verrou(a.dossier);
-            QVERIFY(verrou.actif());
-            a.bouton("SauverImage")->click();
-        }
-        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
-        QCOMPARE(a.m->NbModifs(), 1);
         a.bouton("SauverImage")->click(); // and once the disk has room, it saves
         QCOMPARE(a.m->NbModifs(), 0);
         QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
         QCOMPARE(a.t.controle<QLabel>("DimensionsImage")->text(),
                  QStringLiteral("150 x 100 x 16Mc"));
+    }
+
+    // A folder where no file can be created: the same.
+    void echecDansUnDossierVerrouille() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        const QByteArray avant = lisFichier(a.chemin("a.png"));
+        a.rogne();
+        {
+            DossierVerrouille verrou(a.dossier);
+            if (!verrou.actif())
+                QSKIP(qPrintable(verrou.raison()));
+            a.bouton("SauverImage")->click();
+        }
+        QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
+        QCOMPARE(a.m->NbModifs(), 1);
+    }
+
+    // After "Oui", a save that did not happen stops the command that asked: the edited picture
+    // stays shown and modified, whether the user chose another entry, refreshed, saved and
+    // stepped, or closed. Only "Non" drops the edits.
+    void echecApresOuiGardeLImage() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        const QByteArray avant = lisFichier(a.chemin("a.png"));
+        a.rogne();
+        const QSize rognee = a.vue()->fullSize();
+        a.t.stockage->ecritures.clear();
+        const auto essaie = [&](const char* quoi, const std::function<void()>& commande) {
+            a.t.invite.reponses = {Reponse::Oui};
+            a.t.invite.posees.clear();
+            {
+                DisquePlein plein(1024);
+                commande();
+            }
+            QVERIFY2(a.dernierMessage().startsWith(a.m->Libelle(197)), quoi);
+            QVERIFY2(a.m->cheminAffiche() == a.chemin("a.png"), quoi);
+            QVERIFY2(a.m->NbModifs() == 1, quoi);
+            QVERIFY2(a.vue()->fullSize() == rognee, quoi);
+            QVERIFY2(a.liste()->currentItem()->text() == "a.png", quoi);
+            QVERIFY2(lisFichier(a.chemin("a.png")) == avant, quoi);
+        };
+        essaie("autre entrée", [&] { a.liste()->setCurrentRow(1); });
+        essaie("actualiser", [&] { a.bouton("ActuAffich")->click(); });
+        essaie("enregistrer et suivante", [&] { a.bouton("SpinButton1Bas")->click(); });
+        essaie("fermer", [&] { QVERIFY(!a.m->close()); });
+        QVERIFY(a.m->isVisible());
+        QVERIFY(!a.m->Fermeture());
+        QVERIFY(a.t.stockage->ecritures.isEmpty());
+
+        a.t.invite.reponses = {Reponse::Non};
+        a.liste()->setCurrentRow(1);
+        QCOMPARE(a.m->cheminAffiche(), a.chemin("b.png"));
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(lisFichier(a.chemin("a.png")), avant);
+    }
+
+    // Saving in place keeps one page: a TIFF of several asks first.
+    void tiffDePlusieursPages() {
+        Atelier a;
+        QVERIFY(ecrisTiffPages(a.chemin("pages.tif"), 2, 60, 40));
+        a.demarre();
+        a.montre("pages.tif");
+        const QByteArray avant = lisFichier(a.chemin("pages.tif"));
+        a.rogne();
+        a.t.invite.reponses = {Reponse::Non};
+        a.bouton("SauverImage")->click();
+        QCOMPARE(a.t.invite.posees.last().boutons, Boutons::OuiNon);
+        QVERIFY(a.dernierMessage().startsWith(u' ' + a.m->Libelle(478)));
+        QVERIFY(a.dernierMessage().contains(a.chemin("pages.tif")));
+        QCOMPARE(lisFichier(a.chemin("pages.tif")), avant);
+        QCOMPARE(a.m->NbModifs(), 1);
+        a.t.invite.reponses = {Reponse::Oui};
+        a.bouton("SauverImage")->click();
+        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(imaging::tiffPageCount(a.chemin("pages.tif")), 1);
+
+        a.montre("a.png"); // one page: no question
+        a.rogne();
+        const qsizetype questions = a.t.invite.posees.size();
+        a.bouton("SauverImage")->click();
+        QCOMPARE(a.t.invite.posees.size(), questions);
+        QCOMPARE(a.m->NbModifs(), 0);
+    }
+
+    // An undo whose copy the memory budget dropped cannot be honoured: it is not offered.
+    void annulationSansCopieNeDemandeRien() {
+        Atelier a;
+        a.t.budgetAnnulations = 1000; // less than any copy
+        a.demarre();
+        a.montre("a.png");
+        a.rogne();
+        QCOMPARE(a.m->NbModifs(), 1);
+        QVERIFY(!a.m->editeurImage().canUndo());
+        const qsizetype questions = a.t.invite.posees.size();
+        a.t.invite.reponses = {Reponse::Oui};
+        QTest::mouseClick(a.t.controle<QLabel>("AlerteModif"), Qt::LeftButton);
+        QCOMPARE(a.t.invite.posees.size(), questions);
+        QCOMPARE(a.m->NbModifs(), 1);
     }
 
     // The TIFF compression of the palette, read back from the written files' tags.

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -78,9 +79,11 @@ private slots:
         QTest::mousePress(z.bouton("ZoomIn"), Qt::LeftButton);
         QTRY_VERIFY(z.vue->zoom() >= depart + 20); // repeated every 100 ms while held
         QTest::mouseRelease(z.bouton("ZoomIn"), Qt::LeftButton);
+        // Released: the repeat stops, so the zoom stays where the release left it.
+        QVERIFY(!z.t.controle<QTimer>("Timer1")->isActive());
         const double relache = z.vue->zoom();
-        QTest::qWait(250);
-        QCOMPARE(z.vue->zoom(), relache); // stopped; the release added its own step
+        QCoreApplication::processEvents();
+        QCOMPARE(z.vue->zoom(), relache);
     }
 
     void sourisEnModeZoom() {

@@ -1,11 +1,15 @@
 #include "core/shell/ChoixLangue.h"
 #include "core/shell/Demarrage.h"
+#include "platform/DossierTemporaire.h"
 #include "platform/LanceurBureau.h"
 #include "support/FichiersTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +35,7 @@ TEST(Demarrage, NormalWindowIsPutBackOnScreen) {
         EXPECT_EQ(corrigeCadreNormal(c.avant, 800, 600, 550, 400), c.apres);
 }
 
-TEST(Demarrage, TemporaryFolderIsEmptiedEvenWithReadOnlyContent) {
+TEST(DossierTemporaire, EmptiedEvenWithReadOnlyContent) {
     QTemporaryDir racine;
     const QString dossier = racine.filePath("ilumeo");
     ASSERT_TRUE(ecrisFichier(dossier + "/a.jpg", "x"));
@@ -39,8 +43,35 @@ TEST(Demarrage, TemporaryFolderIsEmptiedEvenWithReadOnlyContent) {
     QFile::setPermissions(dossier + "/a.jpg", QFile::ReadOwner);
     QFile::setPermissions(dossier + "/sous", QFile::ReadOwner | QFile::ExeOwner);
     videDossierTemporaire(dossier);
-    EXPECT_FALSE(QDir(dossier).exists());
+    EXPECT_FALSE(QFileInfo::exists(dossier));
     videDossierTemporaire(dossier); // a missing folder is no error
+}
+
+// A link inside, or in the place of, the temporary folder is removed and what it points to
+// stays; a folder of another user is not entered.
+TEST(DossierTemporaire, NeverFollowsALinkNorEntersAnotherUsersFolder) {
+    QTemporaryDir racine;
+    const QString dehors = racine.filePath("precieux");
+    ASSERT_TRUE(ecrisFichier(dehors + "/photo.jpg", "garder"));
+    const QString dossier = racine.filePath("ilumeo");
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    ASSERT_TRUE(QFile::link(dehors, dossier + "/lien"));
+    ASSERT_TRUE(QFile::link(dehors + "/photo.jpg", dossier + "/lien.jpg"));
+    videDossierTemporaire(dossier);
+    EXPECT_FALSE(QFileInfo::exists(dossier));
+    EXPECT_EQ(lisFichier(dehors + "/photo.jpg"), QByteArray("garder"));
+
+    ASSERT_TRUE(QFile::link(dehors, dossier)); // the folder itself replaced by a link
+    videDossierTemporaire(dossier);
+    EXPECT_FALSE(QFileInfo(dossier).isSymLink());
+    EXPECT_EQ(lisFichier(dehors + "/photo.jpg"), QByteArray("garder"));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the administrator can give a folder to another user here";
+    ASSERT_TRUE(ecrisFichier(dossier + "/autrui/sien.jpg", "a lui"));
+    ASSERT_EQ(chown(QFile::encodeName(dossier + "/autrui").constData(), 65534, 65534), 0);
+    videDossierTemporaire(dossier);
+    EXPECT_EQ(lisFichier(dossier + "/autrui/sien.jpg"), QByteArray("a lui"));
 }
 
 TEST(Demarrage, FolderTextsEndWithOneSeparator) {
