@@ -1,13 +1,12 @@
 #include "Resample.h"
 
 #include "Limits.h"
+#include "ParallelFor.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <thread>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -446,34 +445,24 @@ QImage resample(const QImage& image, QSize size, ResampleFilter filter,
         return image.copy();
 
     const Resampler resampler(source, destination, filter);
-    const int threads = std::clamp(options.threads > 0 ? options.threads
-                                                       : static_cast<int>(std::thread::hardware_concurrency()),
-                                   1, 64);
     // Destination rows go out in bands of a fixed height, handed to whichever thread is free:
     // every row is computed the same way whatever thread takes it.
     constexpr int kBand = 32;
     const int bands = (size.height() + kBand - 1) / kBand;
-    std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
-    auto worker = [&] {
-        try {
-            std::vector<Wide> scratch;
-            std::vector<int> accumulator;
-            for (int band = next++; band < bands && !failed; band = next++)
-                resampler.rows(band * kBand, std::min(size.height(), (band + 1) * kBand), scratch,
-                               accumulator);
-        } catch (const std::bad_alloc&) {
-            failed = true;
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < std::min(threads, bands); ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (auto& thread : pool)
-        thread.join();
-    if (failed)
+    const int threads = std::min(parallelThreads(bands, options.threads), 64);
+    const auto workers = static_cast<std::size_t>(threads);
+    try {
+        std::vector<std::vector<Wide>> scratch(workers);
+        std::vector<std::vector<int>> accumulators(workers);
+        parallelFor(bands, threads, [&](int band, int worker) {
+            const auto w = static_cast<std::size_t>(worker);
+            resampler.rows(band * kBand, std::min(size.height(), (band + 1) * kBand), scratch[w],
+                           accumulators[w]);
+            return true;
+        });
+    } catch (const std::bad_alloc&) {
         return {};
+    }
     if (grey)
         return destination.convertToFormat(QImage::Format_Grayscale8);
     if (image.format() == QImage::Format_ARGB32)

@@ -1,6 +1,7 @@
 #include "PnmCodec.h"
 
 #include "../Limits.h"
+#include "../ParallelFor.h"
 #include "../PictureMemory.h"
 #include "PnmHeader.h"
 #include "QtCodec.h"
@@ -9,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <thread>
 
 namespace imaging {
 namespace {
@@ -92,28 +92,20 @@ Decoded decodePnm(QByteArrayView data, const DecodeOptions& options) {
                 rangeeGris(source + y * pas, bits + y * ligne, largeur, echelle);
         }
     };
-    // Two halves at once: the copy and the first touch of the picture's memory, which is
-    // what a large map costs, go to both cores. Progress and stopping follow the first half.
-    const qsizetype moitie = hauteur / 2;
-    std::atomic<bool> arret{false};
-    std::thread second;
-    if (moitie >= 64) {
-        second = std::thread([&] {
-            constexpr qsizetype kBande = 64;
-            for (qsizetype y = moitie; y < hauteur && !arret; y += kBande)
-                rangees(y, std::min(hauteur, y + kBande));
-        });
-    }
-    const qsizetype finPremiere = second.joinable() ? moitie : hauteur;
+    // Bands of rows on two threads: the copy and the first touch of the picture's memory,
+    // which is what a large map costs, go to both cores; a small map stays on this thread.
+    // Progress is reported, and stopping asked, on this thread only.
+    constexpr qsizetype kBande = 64;
+    const auto bandes = static_cast<int>((hauteur + kBande - 1) / kBande);
+    std::atomic<qsizetype> faites{0};
     ProgressSteps progress(options.progress);
-    for (qsizetype y = 0; y < finPremiere && !arret; ++y) {
-        rangees(y, y + 1);
-        if (!progress.report(y + 1, finPremiere))
-            arret = true;
-    }
-    if (second.joinable())
-        second.join();
-    if (arret)
+    const bool lue = parallelFor(bandes, hauteur >= 2 * kBande ? 2 : 1, [&](int bande, int worker) {
+        const qsizetype debut = bande * kBande, fin = std::min(hauteur, debut + kBande);
+        rangees(debut, fin);
+        const qsizetype total = faites += fin - debut;
+        return worker != 0 || progress.report(total, hauteur);
+    });
+    if (!lue || !progress.report(hauteur, hauteur))
         return Decoded::cancel();
     return {image, QString(), false};
 }

@@ -66,7 +66,7 @@ TEST(Loader, ProgressAndCancellation) {
     const QImage source = pictures::pattern(QImage::Format_RGB32, 300, 200);
     imaging::SaveParameters interlaced;
     interlaced.pngInterlace = true;
-    for (const char* name : {"p.jpg", "p.png", "p.tif", "p.pcx", "p.tga", "p.bmp"}) {
+    for (const char* name : {"p.jpg", "p.png", "p.tif", "p.pcx", "p.tga", "p.bmp", "p.ppm"}) {
         const QString path = folder.filePath(QString::fromLatin1(name));
         ASSERT_EQ(imaging::writeImage(path, source, interlaced), QString());
         std::vector<int> seen;
