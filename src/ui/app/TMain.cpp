@@ -49,6 +49,12 @@ TMain::~TMain() = default;
 
 bool TMain::occupe() const { return gauge2_->value() != 0; }
 
+GardeOccupation TMain::occupation() {
+    if (occupe())
+        return {};
+    return GardeOccupation(gauge2_, [this] { appliqueEtatCommandes(); });
+}
+
 void TMain::QuitterClick() { close(); }
 
 void TMain::Splitter1Moved() {

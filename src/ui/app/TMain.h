@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Environnement.h"
+#include "GardeOccupation.h"
 #include "core/browse/Frappe.h"
+#include "core/shell/EtatCommandes.h"
 #include "core/shell/FormeOptions.h"
 #include "core/shell/Messagerie.h"
 #include "core/shell/Parametres.h"
@@ -83,6 +85,8 @@ public:
     Invite& invite() { return messagerie_.invite(); }
     int filtreZoom() const { return filtreZoom_; }
     bool occupe() const; // an operation runs: Gauge2's position is not 0
+    // Holds the busy indicator for one operation; empty when another holds it already.
+    GardeOccupation occupation();
 
     // Folder and file list.
     QString RepCourant() const;
@@ -139,7 +143,11 @@ public:
     bool ControleModif();
     // The look and the lock of file commands for the current count of edits.
     void EtatModif();
-    bool verrouille() const { return verrou_; }
+    bool verrouille() const { return situation().verrou(); }
+    // What decides the enabled commands, as the window stands now.
+    SituationCommandes situation() const;
+    // Enables every command control by the one rule of what may be used now.
+    void appliqueEtatCommandes();
     bool SauverImageClick(); // true when the picture was written
     bool SauveSousClick();
     void SpinButton1DownClick(); // save, then the next entry
@@ -218,8 +226,8 @@ private:
 
     void connecteModif();
     bool filtreModif(QObject* objet, QEvent* e);
-    void appliqueVerrou();
-    void activeSauvegarde();
+    // The save button asked for by hand (right click on the name bar, the palette), or not.
+    void demandeSauvegarde(bool demandee);
     void sauveEtAvance(Navigation sens);
 
     void connecteZoom();
@@ -265,7 +273,7 @@ private:
     bool demarre_ = false;
     bool premierPleinEcran_ = true;
     int nbModifs_ = 0;
-    bool verrou_ = false;        // file commands are locked while the picture is modified
+    bool sauvegardeDemandee_ = false; // the user enabled the save button by hand
     bool regardModifie_ = false; // the window shows the modified look
     QString texteDimensions_;    // the shown file's dimensions, for the information panel
     int dernierIndex_ = -1;

@@ -1,5 +1,6 @@
 // Showing the focused file: the information panel, the load into the view, whether the picture
 // may be edited, the Edit command line and the history.
+#include "GardeOccupation.h"
 #include "TMain.h"
 #include "core/browse/EtatFichier.h"
 #include "core/picture/CommandeEdition.h"
@@ -25,9 +26,6 @@ bool modifiableSelonType(imaging::FileType type) {
     using T = imaging::FileType;
     return type != T::Gif && type != T::Ico && type != T::Cur && type != T::Wmf && type != T::Emf;
 }
-
-constexpr const char* BoutonsEdition[] = {"Ajustements", "Effets", "redim", "redim169", "redim43",
-                                          "Crop"};
 
 } // namespace
 
@@ -65,6 +63,7 @@ void TMain::Fichiers1Click() {
     findChild<QAction*>(QStringLiteral("jpegjpg1"))->setEnabled(extension.contains(u"JPEG"));
     findChild<QAction*>(QStringLiteral("VoiranimationGIF"))->setEnabled(extension.contains(u"GIF"));
     nbModifs_ = 0;
+    sauvegardeDemandee_ = false;
     EtatModif();
     ActiveCommandes(true);
     cheminAffiche_ = chemin;
@@ -90,8 +89,7 @@ void TMain::Fichiers1Click() {
         crop_->setChecked(false);
         appliqueModeRognage();
     }
-    for (const char* nom : BoutonsEdition)
-        findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(modifiable_);
+    appliqueEtatCommandes();
     metEdition(chemin);
     ajouteHistorique(chemin);
     dernierIndex_ = index;
@@ -109,7 +107,9 @@ imaging::ProgressCallback TMain::progressionGauge2() {
 }
 
 QString TMain::chargeImage(const QString& chemin, bool complet) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const GardeOccupation garde = occupation();
+    if (!garde)
+        return QStringLiteral("%1: another operation is running").arg(chemin);
     setEnabled(false);
     imaging::DecodeOptions options;
     if (!complet) {
@@ -118,24 +118,22 @@ QString TMain::chargeImage(const QString& chemin, bool complet) {
         options.memoryBudget = imaging::kBrowseBudget;
     }
     options.progress = progressionGauge2();
-    gauge2_->setValue(1);
     const imaging::LoadResult resultat = imaging::loadImage(chemin, options);
     if (resultat.ok()) {
         reducimage_->setPicture(resultat.image, QSize(resultat.info.width, resultat.info.height));
         reducimage_->show();
         reducimage_->raise();
     }
-    gauge2_->setValue(0);
     setEnabled(true);
-    QApplication::restoreOverrideCursor();
     return resultat.ok() ? QString() : resultat.error;
 }
 
 void TMain::chargeDetail() {
-    if (cheminAffiche_.isEmpty() || occupe())
+    if (cheminAffiche_.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    gauge2_->setValue(1);
+    const GardeOccupation garde = occupation();
+    if (!garde)
+        return;
     imaging::DecodeOptions options;
     options.progress = [this](int pourcent) {
         gauge2_->setValue(std::max(1, pourcent));
@@ -144,8 +142,6 @@ void TMain::chargeDetail() {
     const imaging::LoadResult resultat = imaging::loadImage(cheminAffiche_, options);
     if (resultat.ok() && resultat.image.size() == reducimage_->fullSize())
         reducimage_->replaceWithDetail(resultat.image);
-    gauge2_->setValue(0);
-    QApplication::restoreOverrideCursor();
 }
 
 void TMain::revientALEntreeAffichee() {
@@ -210,6 +206,6 @@ void TMain::apresEdition() {
         reducimage_->setZoom(100);
     vueZoomee_ = false;
     FiltreZoom();
-    activeSauvegarde();
+    sauvegardeDemandee_ = false;
     EtatModif();
 }

@@ -31,11 +31,6 @@
 
 namespace {
 
-// The buttons that act on the shown picture; those that act on files follow the lock too.
-constexpr const char* BoutonsImage[] = {"ZoomIn",   "ZoomOut", "Ajustements", "Effets",
-                                        "redim",    "redim169", "redim43",    "btCentre",
-                                        "SauveSous", "Crop"};
-
 QString sansSeparateurFinal(QString dossier) {
     while (dossier.size() > 1 && dossier.endsWith(u'/'))
         dossier.chop(1);
@@ -78,7 +73,9 @@ void TMain::connecteListe() {
         if (fichiers_->currentItem() && fichiers_->currentItem()->isSelected())
             Fichiers1Click();
     });
-    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] { appliqueVerrou(); });
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] { appliqueEtatCommandes(); });
+    // The lock of file commands depends on whether anything is selected.
+    connect(fichiers_, &QListWidget::itemSelectionChanged, this, [this] { appliqueEtatCommandes(); });
 
     const struct {
         const char* nom;
@@ -234,10 +231,9 @@ void TMain::ActuListe() {
 
 void TMain::ActiveCommandes(bool actives) {
     commandesActives_ = actives;
-    for (const char* nom : BoutonsImage)
-        findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(actives);
-    appliqueVerrou();
-    findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(actives && nbModifs_ > 0);
+    if (!actives)
+        sauvegardeDemandee_ = false;
+    appliqueEtatCommandes();
     reducimage_->setEnabled(actives);
     vueZoomee_ = false;
     FiltreZoom();

@@ -178,7 +178,7 @@ void TMain::construitMenusSurgissants() {
     fichiers_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fichiers_, &QWidget::customContextMenuRequested, this,
             [this, liste](const QPoint& p) {
-                if (commandesActives_ && !verrou_)
+                if (commandesActives_ && !verrouille())
                     liste->popup(fichiers_->mapToGlobal(p));
             });
 }

@@ -2,6 +2,8 @@
 // modified picture is shown, the save-first question, saving in place or with a step to the
 // next entry, undo from the strip, and the save-parameter palette.
 #include "Fenetres.h"
+#include "GardeOccupation.h"
+#include "Relie.h"
 #include "TMain.h"
 #include "imaging/ImageWriter.h"
 #include "imaging/TiffPages.h"
@@ -23,38 +25,16 @@
 
 namespace {
 
-// The buttons that act on files or leave the picture: active with the list, off under the lock.
-constexpr const char* BoutonsFichiers[] = {
-    "DF_Debut", "DF_Precedent", "DF_Suivant", "DF_selectionne", "DF_Fin",  "CopieFic",
-    "DeplFic",  "renom",        "DupliFic",   "PresPapFic",     "Edite",   "Poubelle",
-    "PleinEcran", "EditeAvec",  "Convertir",  "Imprime",        "miniatur"};
-
-// File commands that do not depend on a shown file: off under the lock only.
-constexpr const char* BoutonsSansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2",
-                                              "BtDestin"};
-
 constexpr int HauteurAlerte = 17;
 
 } // namespace
 
 void TMain::connecteModif() {
-    const auto relie = [this](const char* nom, auto&& action) {
-        QObject* o = findChild<QObject*>(QString::fromLatin1(nom));
-        if (auto* a = qobject_cast<QAction*>(o))
-            connect(a, &QAction::triggered, this, action);
-        else if (auto* b = qobject_cast<QToolButton*>(o))
-            connect(b, &QToolButton::clicked, this, action);
-    };
-    relie("SauverImage", [this] { SauverImageClick(); });
-    relie("SauverImage1", [this] { SauverImageClick(); });
-    relie("SauveSous", [this] { SauveSousClick(); });
-    relie("SauveSous1", [this] { SauveSousClick(); });
-    relie("SpinButton1Bas", [this] { SpinButton1DownClick(); });
-    relie("Sauvesuiv1", [this] { SpinButton1DownClick(); });
-    relie("SpinButton1Haut", [this] { SpinButton1UpClick(); });
-    relie("SauvPrec1", [this] { SpinButton1UpClick(); });
-    relie("Paramresimages1", [this] { Paramresimages1Click(); });
-    relie("Paramresimages2", [this] { Paramresimages1Click(); });
+    relie(this, {"SauverImage", "SauverImage1"}, this, [this] { SauverImageClick(); });
+    relie(this, {"SauveSous", "SauveSous1"}, this, [this] { SauveSousClick(); });
+    relie(this, {"SpinButton1Bas", "Sauvesuiv1"}, this, [this] { SpinButton1DownClick(); });
+    relie(this, {"SpinButton1Haut", "SauvPrec1"}, this, [this] { SpinButton1UpClick(); });
+    relie(this, {"Paramresimages1", "Paramresimages2"}, this, [this] { Paramresimages1Click(); });
     connect(secu_, &QAction::triggered, this, [this] { secuClick(); });
     for (QWidget* w : {static_cast<QWidget*>(alerteModif_), static_cast<QWidget*>(nomImage_)})
         w->installEventFilter(this);
@@ -77,11 +57,8 @@ bool TMain::filtreModif(QObject* objet, QEvent* e) {
 }
 
 void TMain::EtatModif() {
-    verrou_ = nbModifs_ > 0 && secu_->isChecked() && NbSelectionnes() > 0;
-    appliqueVerrou();
+    appliqueEtatCommandes();
     alerteModif_->setFixedHeight(nbModifs_ >= 1 ? HauteurAlerte : 0);
-    selfics_->setEnabled(nbModifs_ == 0);
-    filterComboBox1_->setEnabled(nbModifs_ == 0);
 
     const bool modifie = nbModifs_ > 0;
     auto* dimensions = findChild<QLabel*>(QStringLiteral("DimensionsImage"));
@@ -113,26 +90,35 @@ void TMain::EtatModif() {
     }
 }
 
-void TMain::appliqueVerrou() {
-    const bool libre = !verrou_;
-    for (const char* nom : BoutonsFichiers)
-        findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(commandesActives_ && libre);
-    findChild<QToolButton*>(QStringLiteral("DF_selectionne"))
-        ->setEnabled(commandesActives_ && libre && pageControl1_->currentIndex() == 0);
-    for (const char* nom : BoutonsSansFichier)
-        findChild<QToolButton*>(QString::fromLatin1(nom))->setEnabled(libre);
-    for (QWidget* w : {static_cast<QWidget*>(lecteurs_), static_cast<QWidget*>(dossiers_),
-                       static_cast<QWidget*>(arbre_)})
-        w->setEnabled(libre);
-    filterComboBox1_->setEnabled(libre && nbModifs_ == 0);
-    menu1_->setEnabled(libre);
-    fichier_->setEnabled(commandesActives_ && libre);
-    // "&Options" and "&Aide" stay available whatever the lock.
+SituationCommandes TMain::situation() const {
+    SituationCommandes s;
+    s.commandesActives = commandesActives_;
+    s.nbModifs = nbModifs_;
+    s.securite = secu_->isChecked();
+    s.nbSelectionnes = NbSelectionnes();
+    s.modifiable = modifiable_;
+    s.lectureSeule = lectureSeule_;
+    s.sauvegardeDemandee = sauvegardeDemandee_;
+    s.occupe = occupe();
+    s.onglet = static_cast<SituationCommandes::Onglet>(pageControl1_->currentIndex());
+    return s;
 }
 
-void TMain::activeSauvegarde() {
-    findChild<QToolButton*>(QStringLiteral("SauverImage"))
-        ->setEnabled(nbModifs_ > 0 && !lectureSeule_ && modifiable_);
+void TMain::appliqueEtatCommandes() {
+    const QMap<QString, bool> etat = etatCommandes(situation());
+    for (auto it = etat.begin(); it != etat.end(); ++it) {
+        QObject* controle = controleNomme(this, it.key());
+        if (auto* w = qobject_cast<QWidget*>(controle))
+            w->setEnabled(it.value());
+        else if (auto* a = qobject_cast<QAction*>(controle))
+            a->setEnabled(it.value());
+    }
+    // "&Options" and "&Aide" stay available whatever the state.
+}
+
+void TMain::demandeSauvegarde(bool demandee) {
+    sauvegardeDemandee_ = demandee;
+    appliqueEtatCommandes();
 }
 
 bool TMain::ControleModif() {
@@ -155,7 +141,7 @@ bool TMain::ControleModif() {
             suite = false; // the question was closed unanswered: the edits stay
         }
     }
-    activeSauvegarde();
+    sauvegardeDemandee_ = false;
     EtatModif();
     return suite;
 }
@@ -174,20 +160,18 @@ bool TMain::SauverImageClick() {
         return false;
     const FormePalette palette =
         fenetres_ && fenetres_->paramsI ? fenetres_->paramsI->forme() : FormePalette();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    gauge2_->setValue(1);
-    const QString echec = imaging::writeImage(cheminAffiche_, editeurImage_.image(),
-                                              parametresEcriture(palette), progressionGauge2());
-    gauge2_->setValue(0);
-    QApplication::restoreOverrideCursor();
+    QString echec;
+    if (const GardeOccupation garde = occupation())
+        echec = imaging::writeImage(cheminAffiche_, editeurImage_.image(),
+                                    parametresEcriture(palette), progressionGauge2());
     if (!echec.isEmpty()) {
         // The file on disk is as it was, and the picture still counts as modified.
         BoiteMessage(QStringLiteral("M") + Libelle(197) + u'\r' + echec, -1, 2);
         return false;
     }
     nbModifs_ = 0;
+    sauvegardeDemandee_ = false;
     editeurImage_.setImage(editeurImage_.image()); // the saved picture is the new starting point
-    findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(false);
     EtatModif();
     InfosImage();
     return true;
@@ -228,9 +212,9 @@ void TMain::AlerteModifClick() {
     if (BoiteMessage(QStringLiteral("d"), 423, 4) != Reponse::Oui || !editeurImage_.undo())
         return;
     --nbModifs_;
+    sauvegardeDemandee_ = false;
     reducimage_->setPicture(editeurImage_.image());
     FiltreZoom();
-    activeSauvegarde();
     EtatModif();
 }
 
@@ -246,10 +230,10 @@ void TMain::Paramresimages1Click() {
 
 void TMain::NomImageMouseUp() {
     if (commandesActives_)
-        findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(true);
+        demandeSauvegarde(true);
 }
 
 void TMain::paletteActivee() {
     if (modifiable_ && commandesActives_)
-        findChild<QToolButton*>(QStringLiteral("SauverImage"))->setEnabled(true);
+        demandeSauvegarde(true);
 }

@@ -1,4 +1,5 @@
 // Zoom by steps, 1:1 and fit, the mouse modes of the picture view and crop mode.
+#include "GardeOccupation.h"
 #include "TMain.h"
 #include "imaging/SizeRules.h"
 #include "ui/picture/PictureView.h"
@@ -224,10 +225,9 @@ void TMain::redim169Click(bool seizeNeuviemes) {
     const QSize taille = imaging::shapeSize(editeurImage_.image().size(),
                                             seizeNeuviemes ? imaging::Shape::Wide16x9
                                                            : imaging::Shape::Classic4x3);
-    gauge2_->setValue(1);
-    const bool fait =
-        editeurImage_.resample(taille, static_cast<imaging::ResampleFilter>(filtre));
-    gauge2_->setValue(0);
+    bool fait = false;
+    if (const GardeOccupation garde = occupation())
+        fait = editeurImage_.resample(taille, static_cast<imaging::ResampleFilter>(filtre));
     if (fait)
         apresEdition();
 }

@@ -1,3 +1,4 @@
+#include "support/DebutTestUI.h"
 #include "core/browse/TitreListe.h"
 #include "core/shell/Gamelle.h"
 #include "imaging/ImageWriter.h"
@@ -29,7 +30,7 @@ class TMainTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     void demarreAvecUnMagasinVide() {
         LumeoDeTest t;

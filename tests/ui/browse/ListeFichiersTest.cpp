@@ -1,3 +1,4 @@
+#include "support/DebutTestUI.h"
 #include "core/browse/TitreListe.h"
 #include "support/LumeoDeTest.h"
 
@@ -61,7 +62,7 @@ class ListeFichiersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     void titreEtCommandesSelonLeNombreDeFichiers() {
         Liste vide({"notes.txt"});

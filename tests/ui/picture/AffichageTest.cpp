@@ -1,3 +1,4 @@
+#include "support/DebutTestUI.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
 #include "support/LumeoDeTest.h"
@@ -51,7 +52,7 @@ class AffichageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     void montreLImageEtSesInformations() {
         Affichage a;

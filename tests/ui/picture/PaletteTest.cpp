@@ -1,5 +1,6 @@
 // The save-parameter palette: its controls and their rules, showing and hiding it, dragging it,
 // and its values kept across a restart.
+#include "support/DebutTestUI.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
 #include "support/LumeoDeTest.h"
@@ -48,7 +49,7 @@ class PaletteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     void reglesDesControles() {
         Palette a;

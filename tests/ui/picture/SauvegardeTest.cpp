@@ -1,6 +1,7 @@
 // Edits of the shown picture: the count and its look, undo from the strip, the lock of file
 // commands, the save-first question, saving in place with the palette's parameters, and save
 // and step.
+#include "support/DebutTestUI.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "imaging/TiffPages.h"
@@ -92,7 +93,7 @@ class SauvegardeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     // Crop then 16:9, then two confirmed undos: the loaded pixels are back, the look too.
     void modificationsPuisAnnulations() {

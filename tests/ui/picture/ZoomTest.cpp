@@ -1,3 +1,4 @@
+#include "support/DebutTestUI.h"
 #include "support/LumeoDeTest.h"
 #include "ui/picture/PictureView.h"
 
@@ -36,7 +37,7 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     void pasDeZoomSansDescendreSousUn() {
         Zoom z;

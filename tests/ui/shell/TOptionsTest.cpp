@@ -1,3 +1,4 @@
+#include "support/DebutTestUI.h"
 #include "platform/LanceurBureau.h"
 #include "support/LumeoDeTest.h"
 #include "ui/picture/PictureView.h"
@@ -63,7 +64,7 @@ class TOptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QDir::setCurrent(QDir::tempPath()); }
+    void init() { debutTestUI(); }
 
     void annulerRemetLaTailleEtLaCouleurSansRienEcrire() {
         Options o;

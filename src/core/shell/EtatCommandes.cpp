@@ -1,0 +1,45 @@
+#include "EtatCommandes.h"
+
+namespace {
+
+// Acting on the shown picture.
+constexpr const char* Affichage[] = {"ZoomIn", "ZoomOut", "btCentre", "SauveSous"};
+// Changing the shown picture: only for formats that may be edited.
+constexpr const char* Edition[] = {"Ajustements", "Effets", "redim", "redim169", "redim43", "Crop"};
+// Acting on the selected files, or leaving the shown picture for another entry.
+constexpr const char* Fichiers[] = {
+    "DF_Debut", "DF_Precedent", "DF_Suivant", "DF_Fin",   "CopieFic", "DeplFic",
+    "renom",    "DupliFic",     "PresPapFic", "Edite",    "Poubelle", "PleinEcran",
+    "EditeAvec", "Convertir",   "Imprime",    "miniatur", "Fichier"};
+// Commands that need no shown file but would leave the picture or the folder.
+constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2", "BtDestin",
+                                       "Lecteurs", "Dossiers",      "Arbre",        "Menu1"};
+
+} // namespace
+
+QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
+    QMap<QString, bool> etat;
+    const auto pose = [&](const auto& noms, bool actif) {
+        for (const char* nom : noms)
+            etat.insert(QString::fromLatin1(nom), actif);
+    };
+    // While an operation runs, every handler would refuse anyway: nothing invites a press.
+    const bool libre = !s.occupe && !s.verrou();
+    const bool actives = s.commandesActives && !s.occupe;
+
+    pose(Affichage, actives);
+    pose(Edition, actives && s.modifiable);
+    pose(Fichiers, actives && libre);
+    etat.insert(QStringLiteral("DF_selectionne"),
+                actives && libre && s.onglet == SituationCommandes::Liste);
+    pose(SansFichier, libre);
+    // The mask and the filter would re-read the list under the edited picture.
+    etat.insert(QStringLiteral("selfics"), !s.occupe && s.nbModifs == 0);
+    etat.insert(QStringLiteral("FilterComboBox1"), libre && s.nbModifs == 0);
+    // Saving in place: a modified picture that may be written back, or a save the user asked
+    // for by hand (the writer still refuses what it cannot write).
+    etat.insert(QStringLiteral("SauverImage"),
+                actives && (s.sauvegardeDemandee ||
+                            (s.nbModifs > 0 && !s.lectureSeule && s.modifiable)));
+    return etat;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// What decides which commands of the main window may be used.
+struct SituationCommandes {
+    enum Onglet { Liste = 0, Triees = 1, Html = 2 };
+
+    bool commandesActives = false; // an entry of the list is shown (its file commands apply)
+    int nbModifs = 0;              // edits of the shown picture since it was loaded or saved
+    bool securite = true;          // file commands are locked while the picture is modified
+    int nbSelectionnes = 0;        // entries selected in the list
+    bool modifiable = true;        // the shown picture's format may be edited
+    bool lectureSeule = false;     // the shown file cannot be written over
+    bool sauvegardeDemandee = false; // the user asked for the save button (name bar, palette)
+    bool occupe = false;           // an operation runs (Gauge2 is not at 0)
+    Onglet onglet = Liste;         // the tab of the list pane
+
+    // File commands are locked: a modified picture is shown, the lock is on, and a
+    // selection would let a command act on files while the edits are pending.
+    bool verrou() const { return nbModifs > 0 && securite && nbSelectionnes > 0; }
+};
+
+// The enabled state of every command control, by objectName, for one situation. This is the
+// one rule: the main window applies it whole whenever the situation changes, so no handler sets
+// a control by itself and no order of calls can leave two rules fighting.
+QMap<QString, bool> etatCommandes(const SituationCommandes& s);
