@@ -1,4 +1,5 @@
 #include "TMain.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
 #include "Execution.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -29,7 +31,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     construitZones();
     construitMenus();
     construitMenusSurgissants();
-    connecteZoom();
+    zoom_ = std::make_unique<CommandesZoom>(*this, this);
     connecteListe();
     connecteModif();
 
@@ -49,6 +51,14 @@ TMain::~TMain() = default;
 
 bool TMain::occupe() const { return gauge2_->value() != 0; }
 
+void TMain::afficheMessage(const QString& texte) { ms_->setText(texte); }
+
+void TMain::AjusteVue() { zoom_->AjusteVue(); }
+
+bool TMain::lanceProgramme(const QString& programme, const QStringList& arguments) {
+    return env_.lanceProgramme && env_.lanceProgramme(programme, arguments);
+}
+
 GardeOccupation TMain::occupation() {
     if (occupe())
         return {};
@@ -58,7 +68,7 @@ GardeOccupation TMain::occupation() {
 void TMain::QuitterClick() { close(); }
 
 void TMain::Splitter1Moved() {
-    if (!vueZoomee_) // a zoomed view stays as it is; the full-screen viewer takes it over
+    if (!zoom_->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
         AjusteVue();
 }
 

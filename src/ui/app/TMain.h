@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContexteCommandes.h"
 #include "Environnement.h"
 #include "GardeOccupation.h"
 #include "core/browse/Frappe.h"
@@ -17,6 +18,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -32,6 +35,7 @@ class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class QTimer;
+class CommandesZoom;
 class PictureView;
 struct Fenetres;
 
@@ -39,7 +43,7 @@ struct Fenetres;
 // and the message bar at the bottom. It owns the state of the run (labels, settings, current
 // folder, shown picture) and runs the start sequence when first shown and the settings write
 // when closed.
-class TMain : public QMainWindow {
+class TMain : public QMainWindow, public ContexteCommandes {
     Q_OBJECT
 public:
     static constexpr int LargeurMin = Parametres::LargeurConcue;
@@ -57,10 +61,11 @@ public:
 
     // Label table and messages.
     bool ChargeLibelles();
-    QString Libelle(int n) const { return libelles_.Libelle(n); }
-    int BoiteMessage(const QString& code, int n, int genre) {
+    QString Libelle(int n) const override { return libelles_.Libelle(n); }
+    int BoiteMessage(const QString& code, int n, int genre) override {
         return messagerie_.BoiteMessage(code, n, genre);
     }
+    void afficheMessage(const QString& texte) override;
     void ErreurFatale(const QString& texte) { messagerie_.ErreurFatale(texte); }
     void MessageSimple(const QString& texte) { messagerie_.MessageSimple(texte); }
     bool finFatale() const { return messagerie_.finDemandee(); }
@@ -77,20 +82,26 @@ public:
     bool Fermeture() const { return fermeture_; }
     int NbModifs() const { return nbModifs_; }
     int DernierIndex() const { return dernierIndex_; }
-    int PasZoom() const { return pasZoom_; }
     const QMap<QString, QString>& RepDisk() const { return repDisk_; }
     const Parametres& parametres() const { return parametres_; }
+    Parametres& parametres() override { return parametres_; }
     Reglages& reglages() { return reglages_; }
     const TableLibelles& libelles() const { return libelles_; }
-    Invite& invite() { return messagerie_.invite(); }
-    int filtreZoom() const { return filtreZoom_; }
-    bool occupe() const; // an operation runs: Gauge2's position is not 0
+    Invite& invite() override { return messagerie_.invite(); }
+    int filtreZoom() const override { return filtreZoom_; }
+    bool occupe() const override; // an operation runs: Gauge2's position is not 0
     // Holds the busy indicator for one operation; empty when another holds it already.
-    GardeOccupation occupation();
+    GardeOccupation occupation() override;
+    QWidget& fenetre() override { return *this; }
+    PictureView& vue() override { return *reducimage_; }
+    imaging::PictureEditor& editeur() override { return editeurImage_; }
+    bool lanceProgramme(const QString& programme, const QStringList& arguments) override;
+    // The zoom, move and crop commands.
+    CommandesZoom& commandesZoom() { return *zoom_; }
 
     // Folder and file list.
-    QString RepCourant() const;
-    int NbSelectionnes() const;
+    QString RepCourant() const override;
+    int NbSelectionnes() const override;
     // The row of the list's entry for a file name: the exact name, else the same name in
     // another case; -1 when none.
     int ligneDuNom(const QString& nom) const;
@@ -98,10 +109,10 @@ public:
     void ouvreDossier(const QString& dossier);
     // Reads the current folder again; false when the save-first check stopped it.
     bool Raffraichissement();
-    void ActuListe();
+    void ActuListe() override;
     void ActiveCommandes(bool actives);
     bool commandesActives() const { return commandesActives_; }
-    void FocusListe();
+    void FocusListe() override;
     void MajTitre();
     void LecteursClick(int index);
     void ArbreDblClick();
@@ -118,19 +129,6 @@ public:
     bool LectureSeule() const { return lectureSeule_; }
     const QString& CommandeEdition() const { return commandeEdition_; }
     const QString& cheminAffiche() const { return cheminAffiche_; }
-    // Zoom, move and crop (TMainZoom.cpp).
-    bool VueZoomee() const { return vueZoomee_; }
-    void PasDeZoom(int sens); // +1 zoom in, -1 zoom out, by the step of IncrmentZoom
-    void Timer1Timer();
-    void TailleOrigineClick();
-    void btCentreClick();
-    void CurZoomClick();
-    void CurZoom_dClick();
-    void CropClick(bool depuisMenu);
-    void FiltreZoom();
-    void PopupImagePopup();
-    // 16:9 or 4:3: the picture is stretched to that shape, its height kept.
-    void redim169Click(bool seizeNeuviemes);
     const imaging::PictureEditor& editeurImage() const { return editeurImage_; }
     int NbModifsDeVue() const { return nbModifs_; }
     // History of the pictures shown during the run.
@@ -140,12 +138,12 @@ public:
     // Edits and saving (TMainModif.cpp). Runs before any command that leaves the shown
     // picture, offering to save it. False when the user chose to save and the save did not
     // happen: the command then stops, and the picture stays shown and modified.
-    bool ControleModif();
+    bool ControleModif() override;
     // The look and the lock of file commands for the current count of edits.
     void EtatModif();
     bool verrouille() const { return situation().verrou(); }
     // What decides the enabled commands, as the window stands now.
-    SituationCommandes situation() const;
+    SituationCommandes situation() const override;
     // Enables every command control by the one rule of what may be used now.
     void appliqueEtatCommandes();
     bool SauverImageClick(); // true when the picture was written
@@ -230,30 +228,20 @@ private:
     void demandeSauvegarde(bool demandee);
     void sauveEtAvance(Navigation sens);
 
-    void connecteZoom();
-    void reducimageMouseDown(const QPoint& point, Qt::MouseButton bouton);
-    void ReducImage_MouseUp(const QPoint& point, Qt::MouseButton bouton);
-    void ReducImage_MouseMove();
-    void reducimageSelectionChange(const QRect& rectangle);
-    void appliqueModeSouris();
-    // Crop mode as the button says: its look, the menu's check mark, the mouse's mode.
-    void appliqueModeRognage();
     // Loads the shown file into the view, at the size the fitted view needs unless `complet`;
     // returns an empty text, or what failed.
     QString chargeImage(const QString& chemin, bool complet);
     // Loads the full picture when the zoom needs more pixels than the fitted load gave.
-    void chargeDetail();
+    void chargeDetail() override;
     void metEdition(const QString& chemin);
     // The list's focus back on the shown entry, without showing anything again.
     void revientALEntreeAffichee();
     // Makes the editor hold the shown file at full size; false when it cannot be loaded.
-    bool assureImageComplete();
+    bool assureImageComplete() override;
     // Progress of a load or a write on Gauge2, the busy indicator.
     imaging::ProgressCallback progressionGauge2();
     // After an edit: the view shows the edited picture and the edit is counted.
-    void apresEdition();
-    // Back to the fitted view (or 100 % when `ajuste` is false), zoom mode unless cropping.
-    void retourAjuste(bool ajuste);
+    void editionFaite() override;
 
     Environnement env_;
     TableLibelles libelles_;
@@ -277,20 +265,14 @@ private:
     bool regardModifie_ = false; // the window shows the modified look
     QString texteDimensions_;    // the shown file's dimensions, for the information panel
     int dernierIndex_ = -1;
-    int pasZoom_ = 10;
     int filtreZoom_ = 0;
-    bool vueZoomee_ = false;
     bool modifiable_ = true;   // the shown picture's format may be edited
     bool lectureSeule_ = false; // the shown file cannot be written
     QString commandeEdition_;   // command line of the Edit command for the shown file
     QString cheminAffiche_;     // full path of the shown file
     imaging::FileType typeAffiche_ = imaging::FileType::Unknown; // from its header
     imaging::PictureEditor editeurImage_; // the shown picture at full size once it is edited
-    QString boutonZoom_;       // the zoom button held down
-    QPoint pointPresse_;
-    QTimer* timer1_ = nullptr;
-    QToolButton* curZoom_ = nullptr;
-    QToolButton* curZoomD_ = nullptr;
+    std::unique_ptr<CommandesZoom> zoom_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"
@@ -323,7 +305,6 @@ private:
     QWidget* panel2_ = nullptr;
     QComboBox* incrmentZoom_ = nullptr;
     QCheckBox* turbo_ = nullptr;
-    QToolButton* crop_ = nullptr;
     QToolButton* editeAvec_ = nullptr;
     QLabel* ms_ = nullptr;
     QMenu* menu1_ = nullptr;

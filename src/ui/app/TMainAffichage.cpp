@@ -9,6 +9,7 @@
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
@@ -84,11 +85,8 @@ void TMain::Fichiers1Click() {
     }
 
     modifiable_ = modifiableSelonType(typeAffiche_); // as the header read of InfosImage says
-    if (!modifiable_ && crop_->isChecked()) {
-        // Crop mode ends entirely: its look, the menu's check mark and the mouse's mode.
-        crop_->setChecked(false);
-        appliqueModeRognage();
-    }
+    if (!modifiable_)
+        zoom_->quitteRognage();
     appliqueEtatCommandes();
     metEdition(chemin);
     ajouteHistorique(chemin);
@@ -198,14 +196,13 @@ bool TMain::assureImageComplete() {
     return true;
 }
 
-void TMain::apresEdition() {
+void TMain::editionFaite() {
     reducimage_->setPicture(editeurImage_.image());
     ++nbModifs_;
     reducimage_->setFit(parametres_.adaptImg == 0);
     if (parametres_.adaptImg != 0)
         reducimage_->setZoom(100);
-    vueZoomee_ = false;
-    FiltreZoom();
+    zoom_->vueRecadree();
     sauvegardeDemandee_ = false;
     EtatModif();
 }

@@ -1,5 +1,6 @@
 // The message bar follows the mouse: each hinted control puts its text into Ms.
 #include "TMain.h"
+#include "ui/picture/CommandesZoom.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -94,7 +95,7 @@ bool TMain::eventFilter(QObject* objet, QEvent* e) {
         }
     if (objet == editeAvec_ && !editeAvec_->isEnabled())
         return QMainWindow::eventFilter(objet, e);
-    if (objet->objectName() == QLatin1String("CurZoom") && crop_->isChecked())
+    if (objet->objectName() == QLatin1String("CurZoom") && zoom_->rognage())
         return QMainWindow::eventFilter(objet, e);
     if (bulleDe(objet))
         ms_->setText(texteBulle(objet));

@@ -281,10 +281,8 @@ QWidget* TMain::construitBarreBas() {
     for (const auto& d : image) {
         auto* b = bouton(d.nom, bas, QString::fromUtf8(d.texte), d.icone);
         rangImage->addWidget(b);
-        if (std::string_view(d.nom) == "Crop") {
-            crop_ = b;
+        if (std::string_view(d.nom) == "Crop")
             b->setCheckable(true);
-        }
     }
     rangImage->addWidget(construitSpinButton1(bas));
     incrmentZoom_ = nomme<QComboBox>("IncrmentZoom", bas, QStringLiteral("Pas du zoom"));

@@ -4,6 +4,7 @@
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
 #include "platform/DossierTemporaire.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
 #include "ui/shell/TOptions.h"
@@ -64,7 +65,7 @@ void TMain::FormShow() {
     if (parametres_.pasZoom < 0 || parametres_.pasZoom >= incrmentZoom_->count())
         parametres_.pasZoom = 0;
     incrmentZoom_->setCurrentIndex(parametres_.pasZoom);
-    pasZoom_ = incrmentZoom_->currentText().toInt();
+    zoom_->lisPasZoom();
 
     editeurCourant_ = parametres_.editeurPrefere;
     derniereDestination_ = parametres_.repCopie;

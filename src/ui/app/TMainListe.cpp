@@ -1,6 +1,7 @@
 // The folder pane: drives, folders, the folder tree, the mask and filter, and the file list whose
 // selection every command acts on.
 #include "TMain.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "core/browse/FiltresImages.h"
 #include "core/browse/ListeFichiers.h"
@@ -235,8 +236,7 @@ void TMain::ActiveCommandes(bool actives) {
         sauvegardeDemandee_ = false;
     appliqueEtatCommandes();
     reducimage_->setEnabled(actives);
-    vueZoomee_ = false;
-    FiltreZoom();
+    zoom_->vueRecadree();
 }
 
 void TMain::FocusListe() {

@@ -158,7 +158,6 @@ void TMain::construitMenusSurgissants() {
     auto* pleinEcran1 = item(pleinEcran, "PleinEcran1", QStringLiteral("Plein écran"),
                              QKeySequence(Qt::CTRL | Qt::Key_F4));
     addAction(pleinEcran1);
-    connect(pleinEcran1, &QAction::triggered, this, [this] { btCentreClick(); });
     reducimage_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(reducimage_, &QWidget::customContextMenuRequested, this,
             [this, image](const QPoint& p) {

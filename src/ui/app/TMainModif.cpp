@@ -7,6 +7,7 @@
 #include "TMain.h"
 #include "imaging/ImageWriter.h"
 #include "imaging/TiffPages.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/ParametresEcriture.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
@@ -214,7 +215,7 @@ void TMain::AlerteModifClick() {
     --nbModifs_;
     sauvegardeDemandee_ = false;
     reducimage_->setPicture(editeurImage_.image());
-    FiltreZoom();
+    zoom_->FiltreZoom();
     EtatModif();
 }
 

@@ -4,6 +4,7 @@
 #include "imaging/ImageWriter.h"
 #include "support/LumeoDeTest.h"
 #include "ui/app/Execution.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/InviteFenetres.h"
 #include "ui/shell/TLangue.h"
@@ -49,7 +50,7 @@ private slots:
         }
         const QColor fond = t.controle<PictureView>("reducimage")->background();
         QCOMPARE(fond, QColor(0x80, 0x80, 0x80));
-        QCOMPARE(m->PasZoom(), 10);
+        QCOMPARE(m->commandesZoom().PasZoom(), 10);
         QCOMPARE(m->RepCopie(), t.prog());
         QCOMPARE(m->derniereDestination(), t.prog());
         // The list of the program's folder, read again at the end of the start, is counted.
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(t.controle<QWidget>("Fichiers")->font().pointSize(), 14);
         QCOMPARE(t.controle<PictureView>("reducimage")->background(),
                  QColor(Qt::red));
-        QCOMPARE(m->PasZoom(), 100);
+        QCOMPARE(m->commandesZoom().PasZoom(), 100);
         QCOMPARE(t.controle<QTabWidget>("PageControl1")->tabPosition(), QTabWidget::South);
     }
 

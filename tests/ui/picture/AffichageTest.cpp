@@ -2,6 +2,7 @@
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
 #include "support/LumeoDeTest.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
@@ -114,7 +115,7 @@ private slots:
         a.montre("grande.jpg");
         QCOMPARE(a.vue()->fullSize(), QSize(2400, 1800));
         QVERIFY(a.vue()->picture().width() < 2400); // decoded at a reduced scale for the fit
-        a.m->TailleOrigineClick();
+        a.m->commandesZoom().TailleOrigineClick();
         QCOMPARE(a.vue()->picture().size(), QSize(2400, 1800));
         QCOMPARE(a.vue()->zoom(), 100.0);
     }

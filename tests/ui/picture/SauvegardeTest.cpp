@@ -9,6 +9,7 @@
 #include "support/FichiersEcrits.h"
 #include "support/LumeoDeTest.h"
 #include "support/Pannes.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
 
@@ -104,7 +105,7 @@ private slots:
         auto* alerte = a.t.controle<QLabel>("AlerteModif");
         QCOMPARE(alerte->height(), 0);
         a.rogne();
-        a.m->redim169Click(true);
+        a.m->commandesZoom().redim169Click(true);
         QCOMPARE(a.m->NbModifs(), 2);
         QCOMPARE(alerte->maximumHeight(), 17);
         QCOMPARE(alerte->text(), a.m->Libelle(422));

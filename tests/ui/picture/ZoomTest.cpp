@@ -1,5 +1,6 @@
 #include "support/DebutTestUI.h"
 #include "support/LumeoDeTest.h"
+#include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
@@ -42,25 +43,25 @@ private slots:
     void pasDeZoomSansDescendreSousUn() {
         Zoom z;
         QVERIFY(z.vue->fit());
-        QCOMPARE(z.m->PasZoom(), 10);
+        QCOMPARE(z.m->commandesZoom().PasZoom(), 10);
         const double ajuste = z.vue->zoom();
-        z.m->PasDeZoom(1);
+        z.m->commandesZoom().PasDeZoom(1);
         QVERIFY(!z.vue->fit());
         QCOMPARE(z.vue->zoom(), ajuste + 10);
-        QVERIFY(z.m->VueZoomee());
+        QVERIFY(z.m->commandesZoom().VueZoomee());
         QVERIFY(z.bouton("CurZoom_d")->isEnabled());
         z.vue->setZoom(10);
-        z.m->PasDeZoom(-1);
+        z.m->commandesZoom().PasDeZoom(-1);
         QCOMPARE(z.vue->zoom(), 10.0);
         z.t.controle<QComboBox>("IncrmentZoom")->setCurrentIndex(3);
-        QCOMPARE(z.m->PasZoom(), 100);
-        z.m->PasDeZoom(1);
+        QCOMPARE(z.m->commandesZoom().PasZoom(), 100);
+        z.m->commandesZoom().PasDeZoom(1);
         QCOMPARE(z.vue->zoom(), 110.0);
-        z.m->TailleOrigineClick();
+        z.m->commandesZoom().TailleOrigineClick();
         QCOMPARE(z.vue->zoom(), 100.0);
-        z.m->btCentreClick();
+        z.m->commandesZoom().btCentreClick();
         QVERIFY(z.vue->fit());
-        QVERIFY(!z.m->VueZoomee());
+        QVERIFY(!z.m->commandesZoom().VueZoomee());
         QVERIFY(!z.bouton("CurZoom_d")->isEnabled());
     }
 
@@ -70,7 +71,7 @@ private slots:
         ValeursOptions v = z.m->valeursOptions();
         v.filtreZoom = 5;
         z.m->appliqueOptionsOK(v);
-        z.m->PasDeZoom(1);
+        z.m->commandesZoom().PasDeZoom(1);
         QCOMPARE(z.vue->filter(), imaging::ResampleFilter::Lanczos3);
     }
 
@@ -93,25 +94,25 @@ private slots:
         QWidget* surface = z.vue->viewport();
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(z.vue->zoom(), ajuste + 10); // a click without a drag: one step
-        z.m->btCentreClick();
+        z.m->commandesZoom().btCentreClick();
         const QPoint coin = z.vue->shownRect().topLeft() + QPoint(10, 10);
         QTest::mousePress(surface, Qt::LeftButton, {}, coin);
         QTest::mouseMove(surface, coin + QPoint(100, 50));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, coin + QPoint(100, 50));
         QVERIFY(z.vue->zoom() > ajuste * 3); // zoomed to the rectangle
-        QVERIFY(z.m->VueZoomee());
+        QVERIFY(z.m->commandesZoom().VueZoomee());
     }
 
     void modeRognage() {
         Zoom z;
-        z.m->CropClick(false); // the box is not checked by a program call
+        z.m->commandesZoom().CropClick(false); // the box is not checked by a program call
         z.bouton("Crop")->click();
         QVERIFY(z.bouton("Crop")->isChecked());
         QVERIFY(z.t.controle<QAction>("Crop1")->isChecked());
         QCOMPARE(z.vue->mouseMode(), PictureView::MouseMode::Select);
         QVERIFY(!z.bouton("CurZoom")->isEnabled());
         QVERIFY(!z.bouton("CurZoom_d")->isEnabled());
-        z.m->CurZoom_dClick(); // a beep only
+        z.m->commandesZoom().CurZoom_dClick(); // a beep only
         QCOMPARE(z.vue->mouseMode(), PictureView::MouseMode::Select);
         z.t.controle<QAction>("Crop1")->trigger(); // the menu item toggles the box
         QVERIFY(!z.bouton("Crop")->isChecked());
@@ -128,7 +129,7 @@ private slots:
         QTest::mouseMove(z.vue->viewport(), QPoint(60, 50));
         QCOMPARE(z.ms(), QStringLiteral("sélectionnez la zone à rogner (crop)"));
         z.bouton("Crop")->click();
-        z.m->PasDeZoom(1);
+        z.m->commandesZoom().PasDeZoom(1);
         z.bouton("CurZoom_d")->click();
         QCOMPARE(z.vue->mouseMode(), PictureView::MouseMode::Move);
         QTest::mouseMove(z.vue->viewport(), QPoint(70, 50));

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GardeOccupation.h"
+#include "core/shell/EtatCommandes.h"
+
+#include <QString>
+#include <QStringList>
+
+class Invite;
+class PictureView;
+class QWidget;
+struct Parametres;
+namespace imaging {
+class PictureEditor;
+}
+
+// What a feature of the main window (a group of commands with their buttons and menu items)
+// may ask of the window. The window implements it; a feature holds nothing else of it, so what
+// a feature touches is written here.
+class ContexteCommandes {
+public:
+    virtual ~ContexteCommandes() = default;
+
+    // The window, where a feature finds its controls by objectName.
+    virtual QWidget& fenetre() = 0;
+
+    // The list: the current folder, the selection, reading it again, giving it the focus.
+    virtual QString RepCourant() const = 0;
+    virtual int NbSelectionnes() const = 0;
+    virtual void ActuListe() = 0;
+    virtual void FocusListe() = 0;
+
+    // The busy indicator: whether an operation runs, and holding it for one.
+    virtual bool occupe() const = 0;
+    virtual GardeOccupation occupation() = 0;
+
+    // Words: labels, messages and questions, the message bar.
+    virtual QString Libelle(int n) const = 0;
+    virtual int BoiteMessage(const QString& code, int n, int genre) = 0;
+    virtual void afficheMessage(const QString& texte) = 0;
+    virtual Invite& invite() = 0;
+
+    // The shown picture: its view, its editor at full size, and what the window knows of it.
+    virtual PictureView& vue() = 0;
+    virtual imaging::PictureEditor& editeur() = 0;
+    virtual SituationCommandes situation() const = 0;
+    // Makes the editor hold the shown file at full size; false when it cannot be loaded.
+    virtual bool assureImageComplete() = 0;
+    // After an edit by the editor: shown and counted.
+    virtual void editionFaite() = 0;
+    // The save-first check before leaving the picture; false when the command must stop.
+    virtual bool ControleModif() = 0;
+    // Loads the full picture when the zoom shows more than the fitted load gave.
+    virtual void chargeDetail() = 0;
+
+    // The settings of the run, and the zoom filter of the options.
+    virtual Parametres& parametres() = 0;
+    virtual int filtreZoom() const = 0;
+
+    // Starts another program with its arguments, never through a shell; true when it started.
+    virtual bool lanceProgramme(const QString& programme, const QStringList& arguments) = 0;
+};
