@@ -3,11 +3,15 @@
 #include "GardeOccupation.h"
 #include "core/shell/EtatCommandes.h"
 
+#include "imaging/codecs/Decoding.h"
+
 #include <QString>
 #include <QStringList>
 
 class Invite;
 class PictureView;
+class TParamsI;
+struct ImageAffichee;
 class QWidget;
 struct Parametres;
 namespace imaging {
@@ -43,7 +47,27 @@ public:
     // The shown picture: its view, its editor at full size, and what the window knows of it.
     virtual PictureView& vue() = 0;
     virtual imaging::PictureEditor& editeur() = 0;
+    virtual ImageAffichee& image() = 0;
+    // The information panel read again from the file.
+    virtual void InfosImage() = 0;
+    // The view's picture changed: the zoom filter and the detailed load follow.
+    virtual void rafraichitVue() = 0;
+    // Back to the view the display-mode option asks for.
+    virtual void AjusteVue() = 0;
+    // The picture area in its own colour, as the options set it.
+    virtual void appliqueCouleurImage(int couleur) = 0;
+    // Shows the next (or previous) entry of the list.
+    virtual void avance(bool suivante) = 0;
+
+    // What decides the enabled commands, and applying that rule after a change of it.
     virtual SituationCommandes situation() const = 0;
+    virtual void appliqueEtatCommandes() = 0;
+    // The window is closing: nothing is shown again.
+    virtual bool Fermeture() const = 0;
+    // Progress of a load or a write on the busy indicator, keeping the window painted.
+    virtual imaging::ProgressCallback progression() = 0;
+    // The save-parameter palette, when it exists.
+    virtual TParamsI* palette() = 0;
     // Makes the editor hold the shown file at full size; false when it cannot be loaded.
     virtual bool assureImageComplete() = 0;
     // After an edit by the editor: shown and counted.

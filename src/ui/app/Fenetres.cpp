@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include "TMain.h"
+#include "ui/picture/CommandesEdition.h"
 #include "TfrmSplash.h"
 #include "core/shell/TableLibelles.h"
 #include "ui/shell/TLangue.h"
@@ -30,7 +31,7 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
     resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
     paramsI = new TParamsI(main);
-    QObject::connect(paramsI, &TParamsI::activee, main, [principale] { principale->paletteActivee(); });
+    QObject::connect(paramsI, &TParamsI::activee, main, [principale] { principale->commandesEdition().paletteActivee(); });
     QObject::connect(paramsI, &TParamsI::aideDemandee, main,
                      [principale](int sujet) { principale->AfficheAide(sujet); });
     convertion = fenetre("Tconvertion", QStringLiteral("Conversion"), main);

@@ -1,9 +1,11 @@
 #include "TMain.h"
+#include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
 #include "Execution.h"
 #include "Fenetres.h"
+#include "Relie.h"
 #include "core/shell/Demarrage.h"
 #include "ui/shell/TLangue.h"
 
@@ -33,7 +35,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     construitMenusSurgissants();
     zoom_ = std::make_unique<CommandesZoom>(*this, this);
     connecteListe();
-    connecteModif();
+    edition_ = std::make_unique<CommandesEdition>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -52,6 +54,43 @@ TMain::~TMain() = default;
 bool TMain::occupe() const { return gauge2_->value() != 0; }
 
 void TMain::afficheMessage(const QString& texte) { ms_->setText(texte); }
+
+bool TMain::ControleModif() { return edition_->ControleModif(); }
+
+void TMain::EtatModif() { edition_->EtatModif(); }
+
+void TMain::rafraichitVue() { zoom_->FiltreZoom(); }
+
+void TMain::avance(bool suivante) { Naviguer(suivante ? Navigation::Suivant : Navigation::Precedent); }
+
+TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
+
+SituationCommandes TMain::situation() const {
+    SituationCommandes s;
+    s.commandesActives = commandesActives_;
+    s.nbModifs = image_.nbModifs;
+    s.securite = secu_->isChecked();
+    s.nbSelectionnes = NbSelectionnes();
+    s.modifiable = image_.modifiable;
+    s.lectureSeule = image_.lectureSeule;
+    s.sauvegardeDemandee = image_.sauvegardeDemandee;
+    s.occupe = occupe();
+    s.onglet = static_cast<SituationCommandes::Onglet>(pageControl1_->currentIndex());
+    return s;
+}
+
+void TMain::appliqueEtatCommandes() {
+    const QMap<QString, bool> etat = etatCommandes(situation());
+    for (auto it = etat.begin(); it != etat.end(); ++it) {
+        QObject* controle = controleNomme(this, it.key());
+        if (auto* w = qobject_cast<QWidget*>(controle))
+            w->setEnabled(it.value());
+        else if (auto* a = qobject_cast<QAction*>(controle))
+            a->setEnabled(it.value());
+    }
+    // "&Options" and "&Aide" stay available whatever the state.
+}
+
 
 void TMain::AjusteVue() { zoom_->AjusteVue(); }
 

@@ -3,6 +3,7 @@
 #include "ContexteCommandes.h"
 #include "Environnement.h"
 #include "GardeOccupation.h"
+#include "ImageAffichee.h"
 #include "core/browse/Frappe.h"
 #include "core/shell/EtatCommandes.h"
 #include "core/shell/FormeOptions.h"
@@ -35,6 +36,7 @@ class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class QTimer;
+class CommandesEdition;
 class CommandesZoom;
 class PictureView;
 struct Fenetres;
@@ -79,8 +81,8 @@ public:
     const QString& RepCopie() const { return parametres_.repCopie; }
     const QString& derniereDestination() const { return derniereDestination_; }
     const QString& editeurCourant() const { return editeurCourant_; }
-    bool Fermeture() const { return fermeture_; }
-    int NbModifs() const { return nbModifs_; }
+    bool Fermeture() const override { return fermeture_; }
+    int NbModifs() const { return image_.nbModifs; }
     int DernierIndex() const { return dernierIndex_; }
     const QMap<QString, QString>& RepDisk() const { return repDisk_; }
     const Parametres& parametres() const { return parametres_; }
@@ -124,43 +126,38 @@ public:
     void VisuAutoClick();
     // Shows the focused entry of the list (TMainAffichage.cpp).
     void Fichiers1Click();
-    void InfosImage();
-    bool Modifiable() const { return modifiable_; }
-    bool LectureSeule() const { return lectureSeule_; }
+    void InfosImage() override;
+    ImageAffichee& image() override { return image_; }
+    void rafraichitVue() override;
+    void avance(bool suivante) override;
+    imaging::ProgressCallback progression() override { return progressionGauge2(); }
+    TParamsI* palette() override;
+    bool Modifiable() const { return image_.modifiable; }
+    bool LectureSeule() const { return image_.lectureSeule; }
     const QString& CommandeEdition() const { return commandeEdition_; }
-    const QString& cheminAffiche() const { return cheminAffiche_; }
+    const QString& cheminAffiche() const { return image_.chemin; }
     const imaging::PictureEditor& editeurImage() const { return editeurImage_; }
-    int NbModifsDeVue() const { return nbModifs_; }
+    int NbModifsDeVue() const { return image_.nbModifs; }
     // History of the pictures shown during the run.
     void ajouteHistorique(const QString& chemin);
     void histClick(const QString& chemin);
-    void AjusteVue();
-    // Edits and saving (TMainModif.cpp). Runs before any command that leaves the shown
-    // picture, offering to save it. False when the user chose to save and the save did not
-    // happen: the command then stops, and the picture stays shown and modified.
+    void AjusteVue() override;
+    // The save-first check and the modified look, by the edit commands.
     bool ControleModif() override;
-    // The look and the lock of file commands for the current count of edits.
     void EtatModif();
+    // The edit and save commands.
+    CommandesEdition& commandesEdition() { return *edition_; }
     bool verrouille() const { return situation().verrou(); }
     // What decides the enabled commands, as the window stands now.
     SituationCommandes situation() const override;
     // Enables every command control by the one rule of what may be used now.
-    void appliqueEtatCommandes();
-    bool SauverImageClick(); // true when the picture was written
-    bool SauveSousClick();
-    void SpinButton1DownClick(); // save, then the next entry
-    void SpinButton1UpClick();   // save, then the previous entry
-    void AlerteModifClick();     // undo the most recent edit
-    void secuClick();
-    void Paramresimages1Click();
-    void NomImageMouseUp();
-    void paletteActivee();
+    void appliqueEtatCommandes() override;
 
     // Options: the values the dialog edits, their preview and their application on OK.
     ValeursOptions valeursOptions() const;
     void appliqueOptionsOK(const ValeursOptions& v);
     void appliquePoliceListes(const QString& famille, int taille);
-    void appliqueCouleurImage(int couleur);
+    void appliqueCouleurImage(int couleur) override;
     void appliquePositionOnglets(int position);
 
     // Opens the help page of a topic in the help window.
@@ -222,11 +219,6 @@ private:
     bool FichiersKeyDown(int touche);
     void FichiersFrappe(const QString& texte);
 
-    void connecteModif();
-    bool filtreModif(QObject* objet, QEvent* e);
-    // The save button asked for by hand (right click on the name bar, the palette), or not.
-    void demandeSauvegarde(bool demandee);
-    void sauveEtAvance(Navigation sens);
 
     // Loads the shown file into the view, at the size the fitted view needs unless `complet`;
     // returns an empty text, or what failed.
@@ -260,19 +252,13 @@ private:
     bool fermeture_ = false;
     bool demarre_ = false;
     bool premierPleinEcran_ = true;
-    int nbModifs_ = 0;
-    bool sauvegardeDemandee_ = false; // the user enabled the save button by hand
-    bool regardModifie_ = false; // the window shows the modified look
-    QString texteDimensions_;    // the shown file's dimensions, for the information panel
     int dernierIndex_ = -1;
     int filtreZoom_ = 0;
-    bool modifiable_ = true;   // the shown picture's format may be edited
-    bool lectureSeule_ = false; // the shown file cannot be written
     QString commandeEdition_;   // command line of the Edit command for the shown file
-    QString cheminAffiche_;     // full path of the shown file
-    imaging::FileType typeAffiche_ = imaging::FileType::Unknown; // from its header
+    ImageAffichee image_;
     imaging::PictureEditor editeurImage_; // the shown picture at full size once it is edited
     std::unique_ptr<CommandesZoom> zoom_;
+    std::unique_ptr<CommandesEdition> edition_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

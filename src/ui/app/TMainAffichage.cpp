@@ -37,7 +37,7 @@ void TMain::Fichiers1Click() {
     // Another entry replaces a modified picture: the user may save it first. Discarding it
     // re-reads the list, which shows the entry itself. When the save did not happen, the
     // modified picture stays, and so does its entry.
-    if (nbModifs_ > 0 && dernierIndex_ >= 0) {
+    if (image_.nbModifs > 0 && dernierIndex_ >= 0) {
         if (!ControleModif()) {
             revientALEntreeAffichee();
             return;
@@ -63,11 +63,11 @@ void TMain::Fichiers1Click() {
     const QString extension = QFileInfo(chemin).suffix().toUpper();
     findChild<QAction*>(QStringLiteral("jpegjpg1"))->setEnabled(extension.contains(u"JPEG"));
     findChild<QAction*>(QStringLiteral("VoiranimationGIF"))->setEnabled(extension.contains(u"GIF"));
-    nbModifs_ = 0;
-    sauvegardeDemandee_ = false;
+    image_.nbModifs = 0;
+    image_.sauvegardeDemandee = false;
     EtatModif();
     ActiveCommandes(true);
-    cheminAffiche_ = chemin;
+    image_.chemin = chemin;
     nomImage_->setText(chemin);
     fichiers_->setToolTip(chemin);
     InfosImage();
@@ -84,8 +84,8 @@ void TMain::Fichiers1Click() {
         }
     }
 
-    modifiable_ = modifiableSelonType(typeAffiche_); // as the header read of InfosImage says
-    if (!modifiable_)
+    image_.modifiable = modifiableSelonType(image_.type); // as the header read of InfosImage says
+    if (!image_.modifiable)
         zoom_->quitteRognage();
     appliqueEtatCommandes();
     metEdition(chemin);
@@ -127,7 +127,7 @@ QString TMain::chargeImage(const QString& chemin, bool complet) {
 }
 
 void TMain::chargeDetail() {
-    if (cheminAffiche_.isEmpty())
+    if (image_.chemin.isEmpty())
         return;
     const GardeOccupation garde = occupation();
     if (!garde)
@@ -137,7 +137,7 @@ void TMain::chargeDetail() {
         gauge2_->setValue(std::max(1, pourcent));
         return true;
     };
-    const imaging::LoadResult resultat = imaging::loadImage(cheminAffiche_, options);
+    const imaging::LoadResult resultat = imaging::loadImage(image_.chemin, options);
     if (resultat.ok() && resultat.image.size() == reducimage_->fullSize())
         reducimage_->replaceWithDetail(resultat.image);
 }
@@ -151,22 +151,22 @@ void TMain::revientALEntreeAffichee() {
 }
 
 void TMain::InfosImage() {
-    const EtatFichier fichier = etatFichier(cheminAffiche_);
-    const imaging::ImageInfo info = imaging::readFileInfo(cheminAffiche_);
-    typeAffiche_ = info.type;
-    texteDimensions_ =
+    const EtatFichier fichier = etatFichier(image_.chemin);
+    const imaging::ImageInfo info = imaging::readFileInfo(image_.chemin);
+    image_.type = info.type;
+    image_.texteDimensions =
         texteDimensions(info.width, info.height, info.bitsPerSample, info.samplesPerPixel);
     findChild<QLabel*>(QStringLiteral("DimensionsImage"))
-        ->setText(nbModifs_ > 0 ? QStringLiteral("--") : texteDimensions_);
+        ->setText(image_.nbModifs > 0 ? QStringLiteral("--") : image_.texteDimensions);
     findChild<QLabel*>(QStringLiteral("TailleImage"))
         ->setText(texteTaille(fichier.taille, Libelle(385), Libelle(386)));
     findChild<QLabel*>(QStringLiteral("DateFic"))
         ->setText(texteDate(fichier.modification, Libelle(78), Libelle(79)));
     // A name that is not valid UTF-8 is read by its bytes, but the writer cannot reach it:
     // such a file counts as read-only, so that saving says so instead of writing elsewhere.
-    lectureSeule_ = nomEchappe(cheminAffiche_) || imaging::isReadOnly(QFileInfo(cheminAffiche_));
+    image_.lectureSeule = nomEchappe(image_.chemin) || imaging::isReadOnly(QFileInfo(image_.chemin));
     findChild<QLabel*>(QStringLiteral("Attributs"))
-        ->setText(texteAttributs(lectureSeule_, Libelle(80)));
+        ->setText(texteAttributs(image_.lectureSeule, Libelle(80)));
 }
 
 void TMain::metEdition(const QString& chemin) {
@@ -183,10 +183,10 @@ void TMain::metEdition(const QString& chemin) {
 bool TMain::assureImageComplete() {
     if (!editeurImage_.image().isNull())
         return true;
-    if (cheminAffiche_.isEmpty() || reducimage_->isEmpty())
+    if (image_.chemin.isEmpty() || reducimage_->isEmpty())
         return false;
     if (reducimage_->picture().size() != reducimage_->fullSize()) {
-        const QString echec = chargeImage(cheminAffiche_, true);
+        const QString echec = chargeImage(image_.chemin, true);
         if (!echec.isEmpty()) {
             BoiteMessage(QStringLiteral("M") + Libelle(83) + u'\r' + echec, -1, 2);
             return false;
@@ -198,11 +198,11 @@ bool TMain::assureImageComplete() {
 
 void TMain::editionFaite() {
     reducimage_->setPicture(editeurImage_.image());
-    ++nbModifs_;
+    ++image_.nbModifs;
     reducimage_->setFit(parametres_.adaptImg == 0);
     if (parametres_.adaptImg != 0)
         reducimage_->setZoom(100);
     zoom_->vueRecadree();
-    sauvegardeDemandee_ = false;
+    image_.sauvegardeDemandee = false;
     EtatModif();
 }

@@ -63,7 +63,7 @@ void TMain::installeBulles() {
 }
 
 QString TMain::texteRepos() const {
-    return nbModifs_ > 0 && secu_->isChecked() ? Libelle(434) : titre_;
+    return image_.nbModifs > 0 && secu_->isChecked() ? Libelle(434) : titre_;
 }
 
 QString TMain::texteBulle(const QObject* controle) const {
@@ -80,7 +80,7 @@ QString TMain::texteBulle(const QObject* controle) const {
 }
 
 bool TMain::eventFilter(QObject* objet, QEvent* e) {
-    if (filtreListe(objet, e) || filtreModif(objet, e))
+    if (filtreListe(objet, e))
         return true;
     if (e->type() != QEvent::Enter && e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(objet, e);

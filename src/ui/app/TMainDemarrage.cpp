@@ -88,7 +88,7 @@ void TMain::FormShow() {
 
     ms_->setText(titre_);
     setWindowTitle(titre_);
-    nbModifs_ = 0;
+    image_.nbModifs = 0;
     if (!chemin.isEmpty())
         selectionneFichierLigneCommande(chemin);
     if (visuAuto_->isChecked())
@@ -188,7 +188,7 @@ void TMain::closeEvent(QCloseEvent* e) {
 
 bool TMain::FormClose() {
     fermeture_ = true;
-    if (nbModifs_ > 0 && !ControleModif()) {
+    if (image_.nbModifs > 0 && !ControleModif()) {
         // The user asked to save and the save did not happen: the window stays open, with the
         // picture still modified.
         fermeture_ = false;

@@ -75,7 +75,7 @@ void TMain::poseLibelles() {
                                   QString::fromLatin1(l.suite));
     }
     alerteModif_->setFixedHeight(0);
-    if (nbModifs_ > 0) // another language while a picture is modified: the strip stays
+    if (image_.nbModifs > 0) // another language while a picture is modified: the strip stays
         EtatModif();
     appliqueDefautsDuChargement();
     installeBulles();

@@ -170,9 +170,9 @@ void TMain::videZoneImage() {
     reducimage_->clear();
     imageEnMView1_->clear();
     editeurImage_.setImage(QImage());
-    cheminAffiche_.clear();
-    typeAffiche_ = imaging::FileType::Unknown;
-    texteDimensions_.clear();
+    image_.chemin.clear();
+    image_.type = imaging::FileType::Unknown;
+    image_.texteDimensions.clear();
     for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic"})
         findChild<QLabel*>(QString::fromLatin1(champ))->clear();
     nomImage_->clear();
@@ -233,7 +233,7 @@ void TMain::ActuListe() {
 void TMain::ActiveCommandes(bool actives) {
     commandesActives_ = actives;
     if (!actives)
-        sauvegardeDemandee_ = false;
+        image_.sauvegardeDemandee = false;
     appliqueEtatCommandes();
     reducimage_->setEnabled(actives);
     zoom_->vueRecadree();
