@@ -14,6 +14,15 @@
 // The control named `nom` under `racine` (the window itself when it has that name).
 QObject* controleNomme(QObject* racine, const QString& nom);
 
+// The control named `nom`, of the kind the caller works with.
+template <class Controle>
+Controle* controleNomme(QObject* racine, const char* nom) {
+    auto* controle = qobject_cast<Controle*>(controleNomme(racine, QString::fromLatin1(nom)));
+    if (!controle)
+        qFatal("%s is not of the kind its command expects", nom);
+    return controle;
+}
+
 // Connects each named button (clicked) or menu item (triggered), a control and its twins in the
 // menus, to `action`, called without arguments in the context of `contexte`.
 template <class Action>

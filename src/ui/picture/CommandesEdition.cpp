@@ -22,10 +22,6 @@ namespace {
 
 constexpr int HauteurAlerte = 17;
 
-template <class T> T* nomme(ContexteCommandes& c, const char* nom) {
-    return qobject_cast<T*>(controleNomme(&c.fenetre(), QString::fromLatin1(nom)));
-}
-
 } // namespace
 
 CommandesEdition::CommandesEdition(ContexteCommandes& contexte, QObject* parent)
@@ -37,8 +33,8 @@ CommandesEdition::CommandesEdition(ContexteCommandes& contexte, QObject* parent)
     relie(fenetre, {"SpinButton1Haut", "SauvPrec1"}, this, [this] { SpinButton1UpClick(); });
     relie(fenetre, {"Paramresimages1", "Paramresimages2"}, this, [this] { Paramresimages1Click(); });
     relie(fenetre, {"secu"}, this, [this] { secuClick(); });
-    alerteModif_ = nomme<QLabel>(contexte_, "AlerteModif");
-    nomImage_ = nomme<QLabel>(contexte_, "NomImage");
+    alerteModif_ = controleNomme<QLabel>(&contexte_.fenetre(), "AlerteModif");
+    nomImage_ = controleNomme<QLabel>(&contexte_.fenetre(), "NomImage");
     for (QLabel* l : {alerteModif_, nomImage_})
         l->installEventFilter(this);
     alerteModif_->setCursor(Qt::PointingHandCursor);
@@ -67,8 +63,8 @@ void CommandesEdition::EtatModif() {
     // The information panel says the figures no longer describe the file: "--" in inverted
     // colours for the dimensions, size and date in italics.
     const bool modifie = image.nbModifs > 0;
-    auto* dimensions = nomme<QLabel>(contexte_, "DimensionsImage");
-    QPalette pal = nomme<QWidget>(contexte_, "Panel2")->palette();
+    auto* dimensions = controleNomme<QLabel>(&contexte_.fenetre(), "DimensionsImage");
+    QPalette pal = controleNomme<QWidget>(&contexte_.fenetre(), "Panel2")->palette();
     const QColor fond = pal.color(QPalette::Button), texte = pal.color(QPalette::WindowText);
     pal.setColor(QPalette::Window, modifie ? texte : fond);
     pal.setColor(QPalette::WindowText, modifie ? fond : texte);
@@ -76,7 +72,7 @@ void CommandesEdition::EtatModif() {
     dimensions->setPalette(pal);
     dimensions->setText(modifie ? QStringLiteral("--") : image.texteDimensions);
     for (const char* nom : {"TailleImage", "DateFic"}) {
-        auto* champ = nomme<QLabel>(contexte_, nom);
+        auto* champ = controleNomme<QLabel>(&contexte_.fenetre(), nom);
         QFont police = champ->font();
         police.setBold(!modifie);
         police.setItalic(modifie);
@@ -87,7 +83,7 @@ void CommandesEdition::EtatModif() {
     regardModifie_ = modifie;
     if (modifie) {
         contexte_.vue().setBackground(QColor(0, 255, 255)); // the strip's aqua
-        auto* zone = nomme<QWidget>(contexte_, "Panel_Image");
+        auto* zone = controleNomme<QWidget>(&contexte_.fenetre(), "Panel_Image");
         QPalette couleur = zone->palette();
         couleur.setColor(QPalette::Window, QColor(0, 255, 255));
         zone->setPalette(couleur);
@@ -179,7 +175,7 @@ void CommandesEdition::SpinButton1UpClick() { sauveEtAvance(false); }
 
 void CommandesEdition::sauveEtAvance(bool suivante) {
     // A save that did not happen keeps the picture: stepping on would ask to drop it.
-    if (nomme<QToolButton>(contexte_, "SauverImage")->isEnabled() && !SauverImageClick())
+    if (controleNomme<QToolButton>(&contexte_.fenetre(), "SauverImage")->isEnabled() && !SauverImageClick())
         return;
     contexte_.avance(suivante);
 }

@@ -16,14 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-
-template <class T> T* nomme(ContexteCommandes& c, const char* nom) {
-    return qobject_cast<T*>(controleNomme(&c.fenetre(), QString::fromLatin1(nom)));
-}
-
-} // namespace
-
 CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
     : QObject(parent), contexte_(contexte) {
     QWidget* fenetre = &contexte_.fenetre();
@@ -34,7 +26,7 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
 
     // Held down, a zoom button repeats its step; a click makes one step.
     for (const auto& [nom, sens] : {std::pair{"ZoomIn", 1}, std::pair{"ZoomOut", -1}}) {
-        auto* bouton = nomme<QToolButton>(contexte_, nom);
+        auto* bouton = controleNomme<QToolButton>(&contexte_.fenetre(), nom);
         connect(bouton, &QToolButton::pressed, this, [this, n = QString::fromLatin1(nom)] {
             boutonZoom_ = n;
             timer1_->start();
@@ -44,7 +36,7 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
     }
     relie(fenetre, {"ZoomIn1"}, this, [this] { PasDeZoom(1); });
     relie(fenetre, {"ZoomOut1"}, this, [this] { PasDeZoom(-1); });
-    incrmentZoom_ = nomme<QComboBox>(contexte_, "IncrmentZoom");
+    incrmentZoom_ = controleNomme<QComboBox>(&contexte_.fenetre(), "IncrmentZoom");
     connect(incrmentZoom_, &QComboBox::currentIndexChanged, this, [this] {
         lisPasZoom();
         contexte_.FocusListe();
@@ -52,8 +44,8 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
     relie(fenetre, {"TailleOrigine", "TailleOrigine1"}, this, [this] { TailleOrigineClick(); });
     relie(fenetre, {"btCentre", "btCentre1", "PleinEcran1"}, this, [this] { btCentreClick(); });
 
-    curZoom_ = nomme<QToolButton>(contexte_, "CurZoom");
-    curZoomD_ = nomme<QToolButton>(contexte_, "CurZoom_d");
+    curZoom_ = controleNomme<QToolButton>(&contexte_.fenetre(), "CurZoom");
+    curZoomD_ = controleNomme<QToolButton>(&contexte_.fenetre(), "CurZoom_d");
     auto* modes = new QButtonGroup(this); // exactly one of the two is down
     for (QToolButton* b : {curZoom_, curZoomD_}) {
         b->setCheckable(true);
@@ -64,13 +56,13 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
     relie(fenetre, {"CurZoom"}, this, [this] { CurZoomClick(); });
     relie(fenetre, {"CurZoom_d"}, this, [this] { CurZoom_dClick(); });
 
-    crop_ = nomme<QToolButton>(contexte_, "Crop");
+    crop_ = controleNomme<QToolButton>(&contexte_.fenetre(), "Crop");
     relie(fenetre, {"Crop"}, this, [this] { CropClick(false); });
-    nomme<QAction>(contexte_, "Crop1")->setCheckable(true);
+    controleNomme<QAction>(&contexte_.fenetre(), "Crop1")->setCheckable(true);
     relie(fenetre, {"Crop1"}, this, [this] { CropClick(true); });
     relie(fenetre, {"redim169"}, this, [this] { redim169Click(true); });
     relie(fenetre, {"redim43"}, this, [this] { redim169Click(false); });
-    connect(nomme<QMenu>(contexte_, "PopupImage"), &QMenu::aboutToShow, this,
+    connect(controleNomme<QMenu>(&contexte_.fenetre(), "PopupImage"), &QMenu::aboutToShow, this,
             [this] { PopupImagePopup(); });
 
     PictureView* vue = &contexte_.vue();
@@ -185,7 +177,7 @@ void CommandesZoom::quitteRognage() {
 }
 
 void CommandesZoom::appliqueModeRognage() {
-    nomme<QAction>(contexte_, "Crop1")->setChecked(crop_->isChecked());
+    controleNomme<QAction>(&contexte_.fenetre(), "Crop1")->setChecked(crop_->isChecked());
     crop_->setStyleSheet(crop_->isChecked() ? QStringLiteral("background: aqua; color: black;")
                                             : QString());
     if (contexte_.occupe())
@@ -257,7 +249,7 @@ void CommandesZoom::survolee() {
         contexte_.afficheMessage(contexte_.Libelle(139));
         return;
     }
-    nomme<QLabel>(contexte_, "PosCur")->setText(QStringLiteral("---"));
+    controleNomme<QLabel>(&contexte_.fenetre(), "PosCur")->setText(QStringLiteral("---"));
     const SituationCommandes s = contexte_.situation();
     if (s.nbModifs > 0 && s.securite)
         contexte_.afficheMessage(contexte_.Libelle(434));
@@ -272,5 +264,5 @@ void CommandesZoom::survolee() {
 void CommandesZoom::PopupImagePopup() {
     const bool modifiable = contexte_.situation().modifiable;
     for (const char* nom : {"Crop1", "Ajustements1", "Effets1", "redim1", "SauverImage1"})
-        nomme<QAction>(contexte_, nom)->setEnabled(modifiable);
+        controleNomme<QAction>(&contexte_.fenetre(), nom)->setEnabled(modifiable);
 }

@@ -1,6 +1,6 @@
 #include "support/DebutTestUI.h"
 #include "core/browse/TitreListe.h"
-#include "support/LumeoDeTest.h"
+#include "support/ProgrammeSurPhotos.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,21 +20,13 @@
 namespace {
 
 // A started program showing a folder that the test fills.
-struct Liste {
-    LumeoDeTest t;
-    TMain* m = nullptr;
-    QString dossier;
-
+struct Liste : ProgrammeSurPhotos {
     explicit Liste(const QStringList& fichiers) {
-        t.copieLangueFrancaise();
-        dossier = t.racine.path() + "/photos";
-        QDir().mkpath(dossier);
         for (const QString& nom : fichiers)
-            ecrisFichier(dossier + "/" + nom, "x");
-        t.reglagesInitiaux = {{"DernierRep", dossier}};
-        m = t.demarre();
+            ecrisFichier(chemin(nom), "x");
+        demarre();
     }
-    QListWidget* fichiers() const { return t.controle<QListWidget>("Fichiers"); }
+    QListWidget* fichiers() const { return liste(); }
     QStringList noms() const {
         QStringList n;
         for (int i = 0; i < fichiers()->count(); ++i)

@@ -1,7 +1,7 @@
 #include "support/DebutTestUI.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
-#include "support/LumeoDeTest.h"
+#include "support/ProgrammeSurPhotos.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
@@ -21,30 +21,16 @@ namespace {
 const QByteArray UnPixelGif = QByteArray::fromHex(
     "4749463839610100010080000000ffffff0000002c00000000010001000002024401003b");
 
-// A started program over a folder of pictures written by the engine.
-struct Affichage {
-    LumeoDeTest t;
-    TMain* m = nullptr;
-    QString dossier;
-
+// A started program over pictures written by the engine, one GIF and one damaged file.
+struct Affichage : ProgrammeSurPhotos {
     Affichage() {
-        t.copieLangueFrancaise();
-        dossier = t.racine.path() + "/photos";
-        QDir().mkpath(dossier);
-        QVERIFY(imaging::writeImage(dossier + "/a.png", degrade(300, 200), {}).isEmpty());
-        QVERIFY(imaging::writeImage(dossier + "/grande.jpg", degrade(2400, 1800), {}).isEmpty());
-        QVERIFY(ecrisFichier(dossier + "/c.gif", UnPixelGif));
-        QVERIFY(ecrisFichier(dossier + "/d.jpg", "pas une image"));
-        t.reglagesInitiaux = {{"DernierRep", dossier}};
-        m = t.demarre();
+        QVERIFY(imaging::writeImage(chemin("a.png"), degrade(300, 200), {}).isEmpty());
+        QVERIFY(imaging::writeImage(chemin("grande.jpg"), degrade(2400, 1800), {}).isEmpty());
+        QVERIFY(ecrisFichier(chemin("c.gif"), UnPixelGif));
+        QVERIFY(ecrisFichier(chemin("d.jpg"), "pas une image"));
+        demarre();
     }
-    void montre(const QString& nom) {
-        auto* liste = t.controle<QListWidget>("Fichiers");
-        liste->setCurrentRow(liste->row(liste->findItems(nom, Qt::MatchExactly).first()));
-    }
-    PictureView* vue() { return t.controle<PictureView>("reducimage"); }
-    QString champ(const char* nom) { return t.controle<QLabel>(nom)->text(); }
-    bool actif(const char* bouton) { return t.controle<QToolButton>(bouton)->isEnabled(); }
+    bool actif(const char* nom) { return bouton(nom)->isEnabled(); }
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "support/DebutTestUI.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
-#include "support/LumeoDeTest.h"
+#include "support/ProgrammeSurPhotos.h"
 #include "ui/picture/TParamsI.h"
 #include "ui/shell/TAide.h"
 
@@ -22,15 +22,12 @@
 
 namespace {
 
-struct Palette {
-    LumeoDeTest t;
-    TMain* m = nullptr;
+struct Palette : ProgrammeSurPhotos {
     TParamsI* p = nullptr;
 
     explicit Palette(const QMap<QString, QString>& reglages = {}) {
-        t.copieLangueFrancaise();
-        t.reglagesInitiaux = reglages;
-        m = t.demarre();
+        t.reglagesInitiaux.insert(reglages);
+        demarre();
         p = t.fenetres.paramsI;
     }
     template <class T> T* controle(const char* nom) {

@@ -7,7 +7,7 @@
 #include "imaging/TiffPages.h"
 #include "support/ImagesTest.h"
 #include "support/FichiersEcrits.h"
-#include "support/LumeoDeTest.h"
+#include "support/ProgrammeSurPhotos.h"
 #include "support/Pannes.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -38,31 +38,15 @@ QImage noirEtBlanc(int largeur, int hauteur) {
 }
 
 // A started program over a folder of pictures written by the engine.
-struct Atelier {
-    LumeoDeTest t;
-    TMain* m = nullptr;
-    QString dossier;
-
+struct Atelier : ProgrammeSurPhotos {
     Atelier() {
-        t.copieLangueFrancaise();
-        dossier = t.racine.path() + "/photos";
-        QDir().mkpath(dossier);
         for (const char* nom : {"a.png", "b.png", "c.png"})
-            QVERIFY(imaging::writeImage(dossier + u'/' + QString::fromLatin1(nom),
-                                        degrade(300, 200), {})
-                        .isEmpty());
-        t.reglagesInitiaux = {{"DernierRep", dossier}};
+            QVERIFY(imaging::writeImage(chemin(nom), degrade(300, 200), {}).isEmpty());
     }
-    void demarre() { m = t.demarre(); }
-    QString chemin(const char* nom) const { return dossier + u'/' + QString::fromLatin1(nom); }
-    QListWidget* liste() { return t.controle<QListWidget>("Fichiers"); }
     void montre(const char* nom) {
-        liste()->setCurrentRow(
-            liste()->row(liste()->findItems(QString::fromLatin1(nom), Qt::MatchExactly).first()));
+        ProgrammeSurPhotos::montre(nom);
         QCOMPARE(m->cheminAffiche(), chemin(nom));
     }
-    PictureView* vue() { return t.controle<PictureView>("reducimage"); }
-    QToolButton* bouton(const char* nom) { return t.controle<QToolButton>(nom); }
     TParamsI* palette() { return t.fenetres.paramsI; }
 
     // One crop: crop mode on, a rectangle drawn over the middle of the fitted picture.

@@ -1,5 +1,5 @@
 #include "support/DebutTestUI.h"
-#include "support/LumeoDeTest.h"
+#include "support/ProgrammeSurPhotos.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
@@ -13,23 +13,19 @@
 namespace {
 
 // A started program whose view shows a 2000 x 1000 picture.
-struct Zoom {
-    LumeoDeTest t;
-    TMain* m = nullptr;
+struct Zoom : ProgrammeSurPhotos {
     PictureView* vue = nullptr;
 
     Zoom() {
-        t.copieLangueFrancaise();
-        m = t.demarre();
-        vue = t.controle<PictureView>("reducimage");
+        demarre();
+        vue = ProgrammeSurPhotos::vue();
         QImage image(2000, 1000, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         vue->setPicture(image);
         m->ActiveCommandes(true); // as when a file is shown
         m->AjusteVue();
     }
-    QToolButton* bouton(const char* nom) { return t.controle<QToolButton>(nom); }
-    QString ms() { return t.controle<QLabel>("Ms")->text(); }
+    QString ms() { return champ("Ms"); }
 };
 
 } // namespace

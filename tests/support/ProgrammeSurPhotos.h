@@ -1,0 +1,37 @@
+#pragma once
+
+// A started program over a folder of pictures: the real French language file, a folder
+// "photos" of the test's own that the program opens as its last folder, and what the tests of
+// the list and of the picture look for in the window.
+#include "support/LumeoDeTest.h"
+#include "ui/picture/PictureView.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+struct ProgrammeSurPhotos {
+    LumeoDeTest t;
+    TMain* m = nullptr;
+    QString dossier;
+
+    ProgrammeSurPhotos() {
+        t.copieLangueFrancaise();
+        dossier = t.racine.path() + "/photos";
+        QDir().mkpath(dossier);
+        t.reglagesInitiaux = {{"DernierRep", dossier}};
+    }
+    // Starts the program once the folder holds what the test wrote there.
+    TMain* demarre() { return m = t.demarre(); }
+
+    QString chemin(const QString& nom) const { return dossier + u'/' + nom; }
+    QListWidget* liste() const { return t.controle<QListWidget>("Fichiers"); }
+    PictureView* vue() const { return t.controle<PictureView>("reducimage"); }
+    QToolButton* bouton(const char* nom) const { return t.controle<QToolButton>(nom); }
+    QString champ(const char* nom) const { return t.controle<QLabel>(nom)->text(); }
+    // Focuses the entry of that name, as a click does; the program shows it.
+    void montre(const QString& nom) {
+        liste()->setCurrentRow(liste()->row(liste()->findItems(nom, Qt::MatchExactly).first()));
+    }
+};
