@@ -2,8 +2,10 @@
 
 namespace {
 
+// Zooming the shown picture by steps.
+constexpr const char* Zoom[] = {"ZoomIn", "ZoomOut"};
 // Acting on the shown picture.
-constexpr const char* Affichage[] = {"ZoomIn", "ZoomOut", "btCentre", "SauveSous"};
+constexpr const char* Affichage[] = {"btCentre", "SauveSous"};
 // Changing the shown picture: only for formats that may be edited.
 constexpr const char* Edition[] = {"Ajustements", "Effets", "redim", "redim169", "redim43", "Crop"};
 // Acting on the selected files, or leaving the shown picture for another entry.
@@ -27,6 +29,9 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
     const bool libre = !s.occupe && !s.verrou();
     const bool actives = s.commandesActives && !s.occupe;
 
+    // The zoom buttons stay as they are: one held down repeats its step, and a detailed load
+    // that a step starts must not release it (a disabled button lets go).
+    pose(Zoom, s.commandesActives);
     pose(Affichage, actives);
     pose(Edition, actives && s.modifiable);
     pose(Fichiers, actives && libre);

@@ -106,6 +106,19 @@ private slots:
         QCOMPARE(a.vue()->zoom(), 100.0);
     }
 
+    // A zoom button held down keeps repeating through the detailed load that it starts.
+    void zoomTenuAuDelaDuChargementDetaille() {
+        Affichage a;
+        a.montre("grande.jpg");
+        QVERIFY(a.vue()->picture().width() < 2400);
+        QTest::mousePress(a.bouton("ZoomIn"), Qt::LeftButton);
+        QTRY_COMPARE(a.vue()->picture().width(), 2400);
+        QVERIFY(a.bouton("ZoomIn")->isDown());
+        const double apresDetail = a.vue()->zoom();
+        QTRY_VERIFY(a.vue()->zoom() > apresDetail);
+        QTest::mouseRelease(a.bouton("ZoomIn"), Qt::LeftButton);
+    }
+
     void rognagesRepetesComptentChacun() {
         Affichage a;
         a.montre("a.png");
