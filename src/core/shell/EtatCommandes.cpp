@@ -1,5 +1,7 @@
 #include "EtatCommandes.h"
 
+#include <initializer_list>
+
 namespace {
 
 // Zooming the shown picture by steps.
@@ -13,6 +15,8 @@ constexpr const char* Fichiers[] = {
     "DF_Debut", "DF_Precedent", "DF_Suivant", "DF_Fin",   "CopieFic", "DeplFic",
     "renom",    "DupliFic",     "PresPapFic", "Edite",    "Poubelle", "PleinEcran",
     "EditeAvec", "Convertir",   "Imprime",    "miniatur", "Fichier"};
+// The picture's pop-up menu: the edit and save items, for formats that may be edited.
+constexpr const char* EditionMenu[] = {"Crop1", "Ajustements1", "Effets1", "redim1", "SauverImage1"};
 // Commands that need no shown file but would leave the picture or the folder.
 constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2", "BtDestin",
                                        "Lecteurs", "Dossiers",      "Arbre",        "Menu1"};
@@ -32,6 +36,7 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
     // The zoom buttons stay as they are: one held down repeats its step, and a detailed load
     // that a step starts must not release it (a disabled button lets go).
     pose(Zoom, s.commandesActives);
+    etat.insert(QStringLiteral("reducimage"), s.commandesActives); // the view takes the mouse
     pose(Affichage, actives);
     pose(Edition, actives && s.modifiable);
     pose(Fichiers, actives && libre);
@@ -46,5 +51,15 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
     etat.insert(QStringLiteral("SauverImage"),
                 actives && (s.sauvegardeDemandee ||
                             (s.nbModifs > 0 && !s.lectureSeule && s.modifiable)));
+    pose(EditionMenu, s.modifiable);
+    // The commands of one kind of file, and the external editor when one is known.
+    etat.insert(QStringLiteral("jpegjpg1"), s.extension.contains(QLatin1String("JPEG")));
+    etat.insert(QStringLiteral("VoiranimationGIF"), s.extension.contains(QLatin1String("GIF")));
+    pose(std::initializer_list<const char*>{"PMExecuter", "ExecuterFic"}, s.commandeEdition);
+    // The mouse's zoom modes: none while cropping; moving only once the view is zoomed.
+    etat.insert(QStringLiteral("CurZoom"), !s.rognage);
+    etat.insert(QStringLiteral("CurZoom_d"), !s.rognage && s.vueZoomee);
+    etat.insert(QStringLiteral("Crerimageavecpressepapier1"), s.pressePapierImage);
+    etat.insert(QStringLiteral("Recherchevisuelle1"), s.nbFichiers > 0);
     return etat;
 }

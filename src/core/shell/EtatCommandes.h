@@ -16,6 +16,12 @@ struct SituationCommandes {
     bool sauvegardeDemandee = false; // the user asked for the save button (name bar, palette)
     bool occupe = false;           // an operation runs (Gauge2 is not at 0)
     Onglet onglet = Liste;         // the tab of the list pane
+    QString extension;             // the shown file's extension, in capitals
+    bool commandeEdition = false;  // an Edit command line is known for the shown file
+    bool rognage = false;          // crop mode is on
+    bool vueZoomee = false;        // the user zoomed the view away from its framing
+    bool pressePapierImage = false; // the clipboard held a picture when the menu last opened
+    int nbFichiers = 0;            // entries of the list
 
     // File commands are locked: a modified picture is shown, the lock is on, and a
     // selection would let a command act on files while the edits are pending.

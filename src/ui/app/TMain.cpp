@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -76,6 +77,12 @@ SituationCommandes TMain::situation() const {
     s.sauvegardeDemandee = image_.sauvegardeDemandee;
     s.occupe = occupe();
     s.onglet = static_cast<SituationCommandes::Onglet>(pageControl1_->currentIndex());
+    s.extension = QFileInfo(image_.chemin).suffix().toUpper();
+    s.commandeEdition = !commandeEdition_.isEmpty();
+    s.rognage = zoom_ && zoom_->rognage();
+    s.vueZoomee = zoom_ && zoom_->VueZoomee();
+    s.pressePapierImage = pressePapierImage_;
+    s.nbFichiers = fichiers_->count();
     return s;
 }
 

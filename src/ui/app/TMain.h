@@ -265,6 +265,7 @@ private:
     Frappe frappe_;
     bool relectureEnCours_ = false; // a click found its file missing and re-reads the list
     bool commandesActives_ = false;
+    bool pressePapierImage_ = true; // the clipboard held a picture when the menu last opened
 
     // Controls that the window's own code uses; every control is also found by objectName.
     QSplitter* splitter1_ = nullptr;
@@ -297,6 +298,5 @@ private:
     QMenu* fichier_ = nullptr;
     QAction* visuAuto_ = nullptr;
     QAction* secu_ = nullptr;
-    QAction* crerImagePressePapier_ = nullptr;
     QAction* rechercheVisuelle_ = nullptr;
 };

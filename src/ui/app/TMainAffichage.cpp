@@ -60,9 +60,6 @@ void TMain::Fichiers1Click() {
     AjusteVue();
     for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic"})
         findChild<QLabel*>(QString::fromLatin1(champ))->clear();
-    const QString extension = QFileInfo(chemin).suffix().toUpper();
-    findChild<QAction*>(QStringLiteral("jpegjpg1"))->setEnabled(extension.contains(u"JPEG"));
-    findChild<QAction*>(QStringLiteral("VoiranimationGIF"))->setEnabled(extension.contains(u"GIF"));
     image_.nbModifs = 0;
     image_.sauvegardeDemandee = false;
     EtatModif();
@@ -87,8 +84,8 @@ void TMain::Fichiers1Click() {
     image_.modifiable = modifiableSelonType(image_.type); // as the header read of InfosImage says
     if (!image_.modifiable)
         zoom_->quitteRognage();
-    appliqueEtatCommandes();
     metEdition(chemin);
+    appliqueEtatCommandes();
     ajouteHistorique(chemin);
     dernierIndex_ = index;
     FocusListe();
@@ -176,8 +173,6 @@ void TMain::metEdition(const QString& chemin) {
     if (edition.associe)
         editeurCourant_ = edition.programmeAssocie;
     commandeEdition_ = edition.commande;
-    for (const char* nom : {"PMExecuter", "ExecuterFic"})
-        findChild<QAction*>(QString::fromLatin1(nom))->setEnabled(!commandeEdition_.isEmpty());
 }
 
 bool TMain::assureImageComplete() {

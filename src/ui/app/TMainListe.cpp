@@ -171,6 +171,7 @@ void TMain::videZoneImage() {
     imageEnMView1_->clear();
     editeurImage_.setImage(QImage());
     image_.chemin.clear();
+    commandeEdition_.clear();
     image_.type = imaging::FileType::Unknown;
     image_.texteDimensions.clear();
     for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic"})
@@ -235,7 +236,6 @@ void TMain::ActiveCommandes(bool actives) {
     if (!actives)
         image_.sauvegardeDemandee = false;
     appliqueEtatCommandes();
-    reducimage_->setEnabled(actives);
     zoom_->vueRecadree();
 }
 

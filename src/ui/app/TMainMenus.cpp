@@ -55,7 +55,7 @@ void TMain::construitMenus() {
     rechercheVisuelle_ =
         item(menu1_, "Recherchevisuelle1", QStringLiteral("Recherche visuelle..."));
     item(menu1_, "Recherchesurnom1", QStringLiteral("Recherche sur nom"));
-    crerImagePressePapier_ = item(menu1_, "Crerimageavecpressepapier1",
+    item(menu1_, "Crerimageavecpressepapier1",
                                   QStringLiteral("Créer image avec presse-papiers"),
                                   QKeySequence(Qt::CTRL | Qt::Key_V));
     item(menu1_, "Scanner", QStringLiteral("Scanner..."), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -72,7 +72,6 @@ void TMain::construitMenus() {
     barre->addMenu(menu1_);
 
     fichier_ = menu(barre, "Fichier", QStringLiteral("&Fichier"));
-    fichier_->setEnabled(false);
     item(fichier_, "Copier1", QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C));
     item(fichier_, "CopierFic", QStringLiteral("Copier vers..."), Qt::Key_Insert);
     item(fichier_, "SupprimerFic", QStringLiteral("Supprimer"), Qt::Key_Delete);
@@ -184,8 +183,8 @@ void TMain::construitMenusSurgissants() {
 
 void TMain::Menu1Click() {
     const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
-    crerImagePressePapier_->setEnabled(donnees && donnees->hasImage());
-    rechercheVisuelle_->setEnabled(fichiers_->count() > 0);
+    pressePapierImage_ = donnees && donnees->hasImage();
+    appliqueEtatCommandes();
     rechercheVisuelle_->setText(NbSelectionnes() > 1 ? QStringLiteral("Recherche dans sélection...")
                                                      : QStringLiteral("Recherche visuelle..."));
 }

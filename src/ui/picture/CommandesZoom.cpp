@@ -52,7 +52,6 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
         modes->addButton(b);
     }
     curZoom_->setChecked(true);
-    curZoomD_->setEnabled(false);
     relie(fenetre, {"CurZoom"}, this, [this] { CurZoomClick(); });
     relie(fenetre, {"CurZoom_d"}, this, [this] { CurZoom_dClick(); });
 
@@ -80,8 +79,7 @@ void CommandesZoom::FiltreZoom() {
     const int filtre = contexte_.filtreZoom();
     if (filtre >= 0 && filtre < imaging::kResampleFilterCount)
         contexte_.vue().setFilter(static_cast<imaging::ResampleFilter>(filtre));
-    if (!crop_->isChecked())
-        curZoomD_->setEnabled(vueZoomee_);
+    contexte_.appliqueEtatCommandes(); // moving the view needs a zoomed view
     if (contexte_.vue().needsDetail())
         contexte_.chargeDetail();
 }
@@ -183,8 +181,7 @@ void CommandesZoom::appliqueModeRognage() {
     if (contexte_.occupe())
         return;
     appliqueModeSouris();
-    curZoom_->setEnabled(!crop_->isChecked());
-    curZoomD_->setEnabled(!crop_->isChecked() && vueZoomee_);
+    contexte_.appliqueEtatCommandes(); // no zoom mode while cropping
     contexte_.FocusListe();
 }
 
@@ -261,8 +258,4 @@ void CommandesZoom::survolee() {
         contexte_.afficheMessage(QStringLiteral("Déplacez la zone affichée..."));
 }
 
-void CommandesZoom::PopupImagePopup() {
-    const bool modifiable = contexte_.situation().modifiable;
-    for (const char* nom : {"Crop1", "Ajustements1", "Effets1", "redim1", "SauverImage1"})
-        controleNomme<QAction>(&contexte_.fenetre(), nom)->setEnabled(modifiable);
-}
+void CommandesZoom::PopupImagePopup() { contexte_.appliqueEtatCommandes(); }

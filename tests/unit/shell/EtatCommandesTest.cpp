@@ -87,3 +87,34 @@ TEST(EtatCommandes, GroupsMoveTogether) {
     for (const char* nom : {"ZoomOut", "btCentre", "SauveSous"})
         EXPECT_TRUE(etat.value(nom)) << nom;
 }
+
+// The items that follow the shown file, the view and the clipboard rather than the list.
+TEST(EtatCommandes, ItemsOfTheShownFileTheViewAndTheClipboard) {
+    const struct {
+        const char* situation;
+        void (*change)(SituationCommandes&);
+        QStringList actifs;
+    } cas[] = {
+        {"a PNG, nothing known", [](SituationCommandes&) {}, {"CurZoom"}},
+        {"a JPEG file", [](SituationCommandes& s) { s.extension = "JPEG"; }, {"CurZoom", "jpegjpg1"}},
+        {"a GIF", [](SituationCommandes& s) { s.extension = "GIF"; }, {"CurZoom", "VoiranimationGIF"}},
+        {"an editor known", [](SituationCommandes& s) { s.commandeEdition = true; },
+         {"CurZoom", "PMExecuter", "ExecuterFic"}},
+        {"zoomed", [](SituationCommandes& s) { s.vueZoomee = true; }, {"CurZoom", "CurZoom_d"}},
+        {"zoomed while cropping", [](SituationCommandes& s) { s.vueZoomee = s.rognage = true; }, {}},
+        {"a picture on the clipboard, files listed",
+         [](SituationCommandes& s) { s.pressePapierImage = true, s.nbFichiers = 3; },
+         {"CurZoom", "Crerimageavecpressepapier1", "Recherchevisuelle1"}},
+    };
+    const QStringList temoins = {"jpegjpg1",  "VoiranimationGIF", "PMExecuter",
+                                 "ExecuterFic", "CurZoom",         "CurZoom_d",
+                                 "Crerimageavecpressepapier1", "Recherchevisuelle1"};
+    for (const auto& c : cas) {
+        SituationCommandes s = montree();
+        s.extension = "PNG";
+        c.change(s);
+        const QMap<QString, bool> etat = etatCommandes(s);
+        for (const QString& nom : temoins)
+            EXPECT_EQ(etat.value(nom), c.actifs.contains(nom)) << c.situation << ": " << qPrintable(nom);
+    }
+}
