@@ -136,8 +136,6 @@ public:
     bool LectureSeule() const { return image_.lectureSeule; }
     const QString& CommandeEdition() const { return commandeEdition_; }
     const QString& cheminAffiche() const { return image_.chemin; }
-    const imaging::PictureEditor& editeurImage() const { return editeurImage_; }
-    int NbModifsDeVue() const { return image_.nbModifs; }
     // History of the pictures shown during the run.
     void ajouteHistorique(const QString& chemin);
     void histClick(const QString& chemin);

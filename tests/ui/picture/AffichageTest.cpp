@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(a.vue()->fullSize(), QSize(50, 20));
         QVERIFY(a.actif("SauverImage"));
         QVERIFY(a.t.controle<QToolButton>("Crop")->isChecked()); // crop mode stays on
-        QCOMPARE(a.m->editeurImage().undoCount(), 2);
+        QCOMPARE(a.m->editeur().undoCount(), 2);
     }
 
     void formes169Et43GardentLaHauteur() {

@@ -358,7 +358,7 @@ private slots:
         a.montre("a.png");
         a.rogne();
         QCOMPARE(a.m->NbModifs(), 1);
-        QVERIFY(!a.m->editeurImage().canUndo());
+        QVERIFY(!a.m->editeur().canUndo());
         const qsizetype questions = a.t.invite.posees.size();
         a.t.invite.reponses = {Reponse::Oui};
         QTest::mouseClick(a.t.controle<QLabel>("AlerteModif"), Qt::LeftButton);
