@@ -88,7 +88,25 @@ ImageInfo gifInfo(ByteReader r) {
     const std::uint8_t packed = r.u8();
     if (!r.ok())
         return {};
-    const int bits = (packed & 0x80) ? (packed & 0x07) + 1 : 8;
+    int bits = 8;
+    if (packed & 0x80) {
+        bits = (packed & 0x07) + 1;
+    } else {
+        // No global colour table: the depth is that of the first image's own table, found by
+        // stepping over the extensions before it. Anything else keeps 8.
+        r.seek(13);
+        while (r.ok() && r.at(r.pos()) == 0x21) {
+            r.skip(2); // introducer and label
+            for (int length = r.u8(); r.ok() && length > 0; length = r.u8())
+                r.skip(static_cast<std::size_t>(length));
+        }
+        if (r.ok() && r.u8() == 0x2C) {
+            r.skip(8);
+            const std::uint8_t local = r.u8();
+            if (r.ok() && (local & 0x80))
+                bits = (local & 0x07) + 1;
+        }
+    }
     return make(FileType::Gif, width, height, bits, 1);
 }
 

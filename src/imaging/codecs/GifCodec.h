@@ -6,8 +6,9 @@
 
 namespace imaging {
 
-// GIF through giflib: the first frame, placed on the logical screen (transparent where the
-// frame does not cover it or uses its transparent index).
+// GIF through giflib: the first frame on the logical screen (transparent where no image covers
+// it or an image uses its transparent index). The first frame is every image up to the first
+// one with a display delay, or to the end, each disposed of as it says before the next.
 Decoded decodeGif(QByteArrayView data, const DecodeOptions& options);
 
 } // namespace imaging

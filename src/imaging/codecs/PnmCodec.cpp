@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 
 namespace imaging {
@@ -57,12 +58,64 @@ void rangeeGris(const std::uint8_t* s, std::uint8_t* d, qsizetype largeur, const
         d[x] = e(s);
 }
 
+// A plain bitmap (P1): one digit per pixel, "1" black and "0" white, rows filling the picture
+// from the top. White space and "#" comments may stand between digits but are not needed, so
+// "0110" is four pixels. Black and white with index 0 black, as the engine's other 1-bit
+// readers give.
+Decoded decodePlainBitmap(const PnmHeader& header, QByteArrayView data,
+                          const DecodeOptions& options) {
+    if (auto refused = sizeRefusal(header.width, header.height, QImage::Format_Mono, options))
+        return *refused;
+    // Every pixel takes at least one byte, so a file too short for its size is refused before
+    // the picture is allocated.
+    const auto pixels = static_cast<std::uint64_t>(header.width) * header.height;
+    if (static_cast<std::uint64_t>(data.size()) - header.dataOffset < pixels)
+        return Decoded::failure(QStringLiteral("the file ends before the last pixel"));
+    const int largeur = static_cast<int>(header.width), hauteur = static_cast<int>(header.height);
+    QImage image = newPicture(largeur, hauteur, QImage::Format_Mono);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.fill(1); // white, so that only black pixels need setting
+
+    const auto* p = reinterpret_cast<const std::uint8_t*>(data.data());
+    std::size_t pos = header.dataOffset;
+    const auto size = static_cast<std::size_t>(data.size());
+    ProgressSteps progress(options.progress);
+    for (int y = 0; y < hauteur; ++y) {
+        if (!progress.report(y, hauteur))
+            return Decoded::cancel();
+        uchar* ligne = image.scanLine(y);
+        for (int x = 0; x < largeur;) {
+            if (pos >= size)
+                return Decoded::failure(QStringLiteral("the file ends before the last pixel"));
+            const std::uint8_t c = p[pos++];
+            if (c == '1') {
+                ligne[x >> 3] &= static_cast<uchar>(~(0x80u >> (x & 7)));
+                ++x;
+            } else if (c == '0') {
+                ++x;
+            } else if (c == '#') {
+                while (pos < size && p[pos] != '\n' && p[pos] != '\r')
+                    ++pos;
+            } else if (!std::isspace(c)) {
+                return Decoded::failure(
+                    QStringLiteral("a plain bitmap holds a character other than 0 and 1"));
+            }
+        }
+    }
+    progress.report(1, 1);
+    return {image, QString(), false};
+}
+
 } // namespace
 
 Decoded decodePnm(QByteArrayView data, const DecodeOptions& options) {
     const auto header = PnmHeader::parse(data);
     if (!header)
         return Decoded::failure(QStringLiteral("not a valid portable map header"));
+    if (header->kind == 1)
+        return decodePlainBitmap(*header, data, options);
     if (header->kind != 5 && header->kind != 6)
         return decodeWithQt(data, "ppm", options);
     const bool couleur = header->kind == 6;

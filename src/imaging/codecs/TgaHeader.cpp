@@ -64,8 +64,10 @@ int TgaHeader::bitsPerSample() const {
 int TgaHeader::samplesPerPixel() const {
     switch (kind) {
     case Kind::ColourMapped: return 1;
-    case Kind::Grey: return pixelBits / 8;
-    case Kind::TrueColour: return pixelBits == 32 ? 4 : 3;
+    // The attribute bits of 16- and 32-bit pixels are alpha only when the descriptor gives
+    // alpha bits; otherwise the picture is opaque and they are not a channel.
+    case Kind::Grey: return pixelBits == 16 && alphaBits > 0 ? 2 : 1;
+    case Kind::TrueColour: return (pixelBits == 32 || pixelBits == 16) && alphaBits > 0 ? 4 : 3;
     }
     return 0;
 }
