@@ -3,6 +3,7 @@
 #include "ByteReader.h"
 #include "FileBytes.h"
 #include "Limits.h"
+#include "codecs/BmpCodec.h"
 #include "codecs/IconDirectory.h"
 #include "codecs/MetafileSize.h"
 #include "codecs/PcxHeader.h"
@@ -179,8 +180,9 @@ ImageInfo tiffInfo(ByteReader r) {
                 static_cast<int>(bits), static_cast<int>(samples));
 }
 
-ImageInfo bmpInfo(ByteReader r) {
-    r.seek(14);
+// `start` is where the info header begins: 14 after the file header, 0 in a bare bitmap.
+ImageInfo bmpInfo(ByteReader r, std::size_t start) {
+    r.seek(start);
     const std::uint32_t headerSize = r.u32le();
     std::int64_t width = 0, height = 0;
     int bitCount = 0;
@@ -253,7 +255,7 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
     if (r.startsWith(0, "II") || r.startsWith(0, "MM"))
         return tiffInfo(r);
     if (r.startsWith(0, "BM"))
-        return bmpInfo(r);
+        return bmpInfo(r, 14);
     if (r.size() >= 2 && r.at(0) == 'P' && r.at(1) >= '1' && r.at(1) <= '6')
         return infoFromHeader<PnmHeader>(data, FileType::Pnm);
     if (r.at(0) == 0x0A)
@@ -269,6 +271,9 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
         return metafileInfo(data, FileType::Wmf);
     if (isEmf(data))
         return metafileInfo(data, FileType::Emf);
+    // A bare bitmap (the clipboard's layout) has no magic: only a consistent info header decides.
+    if (isBareDib(data))
+        return bmpInfo(r, 0);
     return infoFromHeader<TgaHeader>(data, FileType::Tga);
 }
 

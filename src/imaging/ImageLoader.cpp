@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "Formats.h"
 #include "HeaderReader.h"
+#include "codecs/BmpCodec.h"
 #include "codecs/GifCodec.h"
 #include "codecs/JpegCodec.h"
 #include "codecs/MetafileCodec.h"
@@ -25,7 +26,7 @@ Decoded decodeAs(FileType type, QByteArrayView data, const DecodeOptions& option
     case FileType::Tiff: return decodeTiff(data, options);
     case FileType::Pcx: return decodePcx(data, options);
     case FileType::Tga: return decodeTga(data, options);
-    case FileType::Bmp: return decodeWithQt(data, "bmp", options);
+    case FileType::Bmp: return decodeBmp(data, options);
     case FileType::Ico: return decodeWithQt(data, "ico", options);
     case FileType::Cur: return decodeWithQt(data, "cur", options);
     case FileType::Pnm: return decodePnm(data, options);

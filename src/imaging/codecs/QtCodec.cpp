@@ -1,7 +1,6 @@
 #include "QtCodec.h"
 
 #include "../Limits.h"
-#include "BmpChannels.h"
 #include "IconDirectory.h"
 
 #include <QBuffer>
@@ -49,8 +48,6 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
     QImage image;
     if (!reader.read(&image))
         return Decoded::failure(reader.errorString());
-    if (std::strcmp(format, "bmp") == 0)
-        widenShortBmpChannels(image, data);
     if (options.progress)
         options.progress(100);
     return {image, {}, false};

@@ -16,8 +16,8 @@ namespace {
 // Each file of the folder, and words of the reason it must be refused for. A file added to the
 // folder needs its row here.
 const std::map<QString, const char*> kReasons = {
-    {"bmp_huge_size.bmp", "Unable to read image data"},
-    {"bmp_rle8_past_end.bmp", "Unable to read image data"},
+    {"bmp_huge_size.bmp", "declared size 1000000 x 1000000 is beyond the limits"},
+    {"bmp_rle8_past_end.bmp", "run-length data goes beyond the 8 x 8 picture"},
     {"emf_huge_frame.emf", "not an enhanced metafile of a usable size"},
     {"gif_frame_too_short.gif", "too short for its first frame of 4096 x 4096"},
     {"gif_huge_screen.gif", "declared size 65535 x 65535 is beyond the limits"},

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Decoding.h"
+
+#include <QByteArrayView>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace imaging {
+
+// The fields of a BMP's info header that decoding needs, read from a file with its 14-byte
+// file header ("BM") or from a bare device-independent bitmap (the info header first, as the
+// clipboard holds it).
+struct BmpHeader {
+    std::uint32_t headerSize = 0; // 12 (OS/2 core), 40, 52, 56, 108, 124, ...
+    std::int64_t width = 0;
+    std::int64_t height = 0; // always positive; see topDown
+    bool topDown = false;
+    int bitCount = 0;
+    std::uint32_t compression = 0;
+    // Red, green, blue and alpha masks of 16- and 32-bit pictures (alpha 0: opaque).
+    std::uint32_t masks[4] = {0, 0, 0, 0};
+    int paletteEntries = 0;
+    int paletteEntrySize = 4; // 3 in the OS/2 core layout
+    std::size_t paletteOffset = 0;
+    std::size_t pixelOffset = 0;
+
+    static std::optional<BmpHeader> parse(QByteArrayView data);
+};
+
+// True when `data` starts with an info header of 40, 56, 108 or 124 bytes whose fields are
+// consistent (one plane, a bit count and compression that go together, a picture size within
+// the limits): a bare bitmap without its file header.
+bool isBareDib(QByteArrayView data);
+
+// Windows and OS/2 bitmaps: 1, 4, 8 bits with a palette (raw or run-length), 16 and 32 bits
+// with or without bit fields (alpha included), 24 bits; bottom-up or top-down.
+Decoded decodeBmp(QByteArrayView data, const DecodeOptions& options);
+
+} // namespace imaging
