@@ -35,7 +35,6 @@ class QTextBrowser;
 class QToolButton;
 class QTreeView;
 class QTreeWidget;
-class QTimer;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;

@@ -141,9 +141,13 @@ bool CommandesEdition::SauverImageClick() {
     const FormePalette forme = palette ? palette->forme() : FormePalette();
     imaging::PictureEditor& editeur = contexte_.editeur();
     QString echec;
-    if (const GardeOccupation garde = contexte_.occupation())
+    {
+        const GardeOccupation garde = contexte_.occupation();
+        if (!garde)
+            return false; // another operation holds the indicator: nothing was written
         echec = imaging::writeImage(image.chemin, editeur.image(), parametresEcriture(forme),
                                     contexte_.progression());
+    }
     if (!echec.isEmpty()) {
         // The file on disk is as it was, and the picture still counts as modified.
         contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(197) + u'\r' + echec, -1, 2);
