@@ -3,7 +3,9 @@
 #include "ByteReader.h"
 #include "FileBytes.h"
 #include "Limits.h"
+#include "Orientation.h"
 #include "codecs/BmpCodec.h"
+#include "codecs/IcoCodec.h"
 #include "codecs/IconDirectory.h"
 #include "codecs/MetafileSize.h"
 #include "codecs/PcxHeader.h"
@@ -14,6 +16,7 @@
 #include <bit>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 namespace imaging {
 namespace {
@@ -159,7 +162,7 @@ ImageInfo tiffInfo(ByteReader r) {
     const std::uint64_t entries = t.big ? t.u64() : t.u16();
     if (!r.ok() || entries == 0 || entries > 4096)
         return {};
-    std::uint64_t width = 0, height = 0, bits = 1, samples = 1;
+    std::uint64_t width = 0, height = 0, bits = 1, samples = 1, orientation = 1;
     for (std::uint64_t i = 0; i < entries && r.ok(); ++i) {
         const auto tag = static_cast<std::uint16_t>(t.u16());
         const auto type = static_cast<std::uint16_t>(t.u16());
@@ -170,11 +173,16 @@ ImageInfo tiffInfo(ByteReader r) {
             if (!value)
                 return {};
             (tag == 256 ? width : tag == 257 ? height : tag == 258 ? bits : samples) = *value;
+        } else if (tag == 274 && count == 1) {
+            orientation = t.firstValue(type, count).value_or(1);
         }
         r.seek(next);
     }
     if (!r.ok() || bits > 64 || samples > 64)
         return {};
+    // The decoder turns a raster stored sideways: the size told is the one it returns.
+    if (orientationSwapsSides(static_cast<int>(std::min<std::uint64_t>(orientation, 9))))
+        std::swap(width, height);
     return make(FileType::Tiff, static_cast<std::int64_t>(std::min<std::uint64_t>(width, kMaxSide + 1)),
                 static_cast<std::int64_t>(std::min<std::uint64_t>(height, kMaxSide + 1)),
                 static_cast<int>(bits), static_cast<int>(samples));
@@ -223,13 +231,30 @@ ImageInfo infoFromHeader(QByteArrayView data, FileType type) {
                 header->samplesPerPixel());
 }
 
+// The size comes from the largest entry's own header, as the decoder reads it: the directory's
+// width and height may be wrong, and cursors keep no depth there.
 ImageInfo iconInfo(QByteArrayView data, FileType type) {
     const auto entry = largestIcon(data);
     if (!entry)
         return {};
-    if (entry->bitCount >= 24)
-        return make(type, entry->width, entry->height, 8, entry->bitCount / 8);
-    return make(type, entry->width, entry->height, entry->bitCount, 1);
+    const QByteArrayView bytes = iconEntryBytes(data, *entry);
+    if (isPngEntry(bytes)) {
+        ImageInfo png = pngInfo(ByteReader(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           static_cast<std::size_t>(bytes.size())));
+        if (png.type == FileType::Png)
+            png.type = type;
+        return png;
+    }
+    const auto bitmap = iconBitmap(bytes);
+    if (!bitmap)
+        return {};
+    const BmpHeader& h = bitmap->header;
+    switch (h.bitCount) {
+    case 16: return make(type, h.width, h.height, 5, 3);
+    case 24:
+    case 32: return make(type, h.width, h.height, 8, h.bitCount / 8);
+    default: return make(type, h.width, h.height, h.bitCount, 1);
+    }
 }
 
 // A plain WMF states no size: its type is known, its size is not.

@@ -5,6 +5,7 @@
 #include "HeaderReader.h"
 #include "codecs/BmpCodec.h"
 #include "codecs/GifCodec.h"
+#include "codecs/IcoCodec.h"
 #include "codecs/JpegCodec.h"
 #include "codecs/MetafileCodec.h"
 #include "codecs/PcxCodec.h"
@@ -27,8 +28,8 @@ Decoded decodeAs(FileType type, QByteArrayView data, const DecodeOptions& option
     case FileType::Pcx: return decodePcx(data, options);
     case FileType::Tga: return decodeTga(data, options);
     case FileType::Bmp: return decodeBmp(data, options);
-    case FileType::Ico: return decodeWithQt(data, "ico", options);
-    case FileType::Cur: return decodeWithQt(data, "cur", options);
+    case FileType::Ico:
+    case FileType::Cur: return decodeIcon(data, options);
     case FileType::Pnm: return decodePnm(data, options);
     case FileType::Wmf: return decodeWmf(data, options);
     case FileType::Emf: return decodeEmf(data, options);

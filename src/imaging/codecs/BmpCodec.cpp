@@ -315,9 +315,11 @@ Decoded decodeBmp(QByteArrayView data, const DecodeOptions& options) {
     const auto header = BmpHeader::parse(data);
     if (!header)
         return Decoded::failure(QStringLiteral("not a BMP picture of a supported layout"));
-    const BmpHeader& h = *header;
-    const bool alpha =
-        (h.compression == kBitFields || h.compression == kAlphaBitFields) && h.masks[3] != 0;
+    return decodeBmp(data, *header, options);
+}
+
+Decoded decodeBmp(QByteArrayView data, const BmpHeader& h, const DecodeOptions& options) {
+    const bool alpha = h.masks[3] != 0;
     const QImage::Format format = h.bitCount == 1   ? QImage::Format_Mono
                                   : h.bitCount <= 8 ? QImage::Format_Indexed8
                                   : alpha           ? QImage::Format_ARGB32

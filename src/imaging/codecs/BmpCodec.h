@@ -20,7 +20,8 @@ struct BmpHeader {
     bool topDown = false;
     int bitCount = 0;
     std::uint32_t compression = 0;
-    // Red, green, blue and alpha masks of 16- and 32-bit pictures (alpha 0: opaque).
+    // Red, green, blue and alpha masks of 16- and 32-bit pictures (alpha 0: opaque). parse()
+    // sets alpha only from bit fields: the fourth byte of a plain 32-bit BMP pixel is not alpha.
     std::uint32_t masks[4] = {0, 0, 0, 0};
     int paletteEntries = 0;
     int paletteEntrySize = 4; // 3 in the OS/2 core layout
@@ -38,5 +39,9 @@ bool isBareDib(QByteArrayView data);
 // Windows and OS/2 bitmaps: 1, 4, 8 bits with a palette (raw or run-length), 16 and 32 bits
 // with or without bit fields (alpha included), 24 bits; bottom-up or top-down.
 Decoded decodeBmp(QByteArrayView data, const DecodeOptions& options);
+
+// The pixels `header` describes in `data`: the same decoding for a header that the caller
+// parsed and adjusted, as icons need (half the rows declared, alpha in plain 32-bit pixels).
+Decoded decodeBmp(QByteArrayView data, const BmpHeader& header, const DecodeOptions& options);
 
 } // namespace imaging

@@ -33,7 +33,7 @@ std::optional<IconEntry> largestIcon(QByteArrayView data) {
         if (type == 2 || bitCount == 0)
             bitCount = colours == 0 ? 32 : std::bit_width(static_cast<unsigned>(colours - 1));
         const IconEntry entry{i, rawWidth == 0 ? 256 : rawWidth, rawHeight == 0 ? 256 : rawHeight,
-                              bitCount};
+                              bitCount, offset, bytes};
         if (!best || entry.width * entry.height > best->width * best->height)
             best = entry;
     }

@@ -1,12 +1,16 @@
 #include "MetafileCodec.h"
 
 #include "../Limits.h"
+#include "Isolated.h"
 #include "MetafileSize.h"
+#include "WmfSvgMend.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +24,7 @@
 namespace imaging {
 namespace {
 
-// Neither library says it may run on two threads at once.
+// libwmf does not say it may run on two threads at once (libemf2svg runs in a child).
 std::mutex& metafileMutex() {
     static std::mutex mutex;
     return mutex;
@@ -149,17 +153,29 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
             read = wmf_scan(w.api, 0, &box);
         if (read != wmf_E_None)
             return wmfFailure("the metafile cannot be read", read, reports);
-        unsigned int width = 0, height = 0;
-        if (wmf_display_size(w.api, &width, &height, 96, 96) != wmf_E_None)
-            return Decoded::failure(QStringLiteral("the metafile states no size"));
-        size = wmfSize(data).value_or(QSize(static_cast<int>(width), static_cast<int>(height)));
+        // The rectangle the file declares it shows; a plain file that declares none shows what
+        // it draws, one unit to the pixel.
+        const std::optional<WmfLayout> layout = wmfLayout(data);
+        if (layout) {
+            const auto fitting = wmfSize(data);
+            if (!fitting)
+                return Decoded::beyondLimits(std::llround(std::min(layout->width, 1e12)),
+                                             std::llround(std::min(layout->height, 1e12)));
+            size = *fitting;
+            box = {{static_cast<float>(layout->box.left()), static_cast<float>(layout->box.top())},
+                   {static_cast<float>(layout->box.right()), static_cast<float>(layout->box.bottom())}};
+        } else {
+            const double width = std::ceil(box.BR.x - box.TL.x);
+            const double height = std::ceil(box.BR.y - box.TL.y);
+            if (!(width >= 1 && height >= 1))
+                return Decoded::failure(QStringLiteral("the metafile draws nothing"));
+            if (!(width <= kMaxSide && height <= kMaxSide))
+                return Decoded::beyondLimits(std::llround(std::min(width, 1e12)),
+                                             std::llround(std::min(height, 1e12)));
+            size = QSize(static_cast<int>(width), static_cast<int>(height));
+        }
         if (auto refused = sizeRefusal(size.width(), size.height(), kDrawing, options))
             return *refused;
-        // A placeable file states the rectangle it shows; libwmf's scan gives only the extent of
-        // what is drawn, which would stretch a drawing that leaves margins.
-        if (const auto frame = wmfFrame(data))
-            box = {{static_cast<float>(frame->left()), static_cast<float>(frame->top())},
-                   {static_cast<float>(frame->right() + 1), static_cast<float>(frame->bottom() + 1)}};
         wmf_svg_t* device = WMF_SVG_GetData(w.api);
         device->bbox = box;
         device->width = static_cast<unsigned>(size.width());
@@ -171,34 +187,47 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
         wmf_stream_destroy(w.api, device->out, &text, &length);
         if (played != wmf_E_None || !text)
             return wmfFailure("the metafile cannot be drawn", played, reports);
-        svg = QByteArray(text, static_cast<qsizetype>(length));
+        svg = mendWmfSvg(QByteArray(text, static_cast<qsizetype>(length)));
     }
     return draw(svg, size, options);
 }
 
-Decoded decodeEmf(QByteArrayView data, const DecodeOptions& options) {
+Decoded decodeEmf(QByteArrayView data, const DecodeOptions& options,
+                  std::chrono::milliseconds deadline) {
     const auto size = emfSize(data);
     if (!size)
         return Decoded::failure(QStringLiteral("not an enhanced metafile of a usable size"));
-    QByteArray svg;
-    {
-        const std::lock_guard lock(metafileMutex());
-        generatorOptions generator{};
-        char nameSpace[] = "";
-        generator.nameSpace = nameSpace;
-        generator.svgDelimiter = true;
-        generator.emfplus = true;
-        std::vector<char> bytes(data.begin(), data.end());
-        char* text = nullptr;
-        size_t length = 0;
-        const int ok = emf2svg(bytes.data(), bytes.size(), &text, &length, &generator);
-        if (text)
-            svg = QByteArray(text, static_cast<qsizetype>(length));
-        std::free(text);
-        if (!ok || svg.isEmpty())
-            return Decoded::failure(QStringLiteral("the metafile is damaged"));
-    }
-    return draw(svg, *size, options);
+    if (auto refused = sizeRefusal(size->width(), size->height(), kDrawing, options))
+        return *refused;
+    const QByteArray file = data.toByteArray();
+    const IsolatedResult converted = runIsolated(
+        [&file] {
+            generatorOptions generator{};
+            char nameSpace[] = "";
+            generator.nameSpace = nameSpace;
+            generator.svgDelimiter = true;
+            generator.emfplus = true;
+            std::vector<char> bytes(file.begin(), file.end());
+            char* text = nullptr;
+            size_t length = 0;
+            const int ok = emf2svg(bytes.data(), bytes.size(), &text, &length, &generator);
+            QByteArray svg;
+            // A drawing too large to draw in time is cut short here; the parent refuses it.
+            if (ok && text)
+                svg = QByteArray(text, static_cast<qsizetype>(std::min<size_t>(
+                                           length, static_cast<size_t>(kMaxDrawingBytes) + 1)));
+            std::free(text);
+            return svg;
+        },
+        deadline);
+    if (!converted.ok())
+        return Decoded::failure(QStringLiteral("the metafile cannot be read: %1").arg(converted.error));
+    if (converted.bytes.isEmpty())
+        return Decoded::failure(QStringLiteral("the metafile is damaged"));
+    if (converted.bytes.size() > kMaxDrawingBytes)
+        return Decoded::failure(
+            QStringLiteral("the drawing holds too many shapes to be drawn in a few seconds"));
+    return draw(converted.bytes, *size, options);
 }
 
 } // namespace imaging

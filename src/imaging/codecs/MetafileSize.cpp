@@ -43,26 +43,90 @@ bool isEmf(QByteArrayView data) {
     return r.startsWith(0, std::string_view("\x01\x00\x00\x00", 4)) && r.startsWith(40, " EMF");
 }
 
-std::optional<QRect> wmfFrame(QByteArrayView data) {
+namespace {
+
+// The placeable header's frame and units per inch.
+struct Placeable {
+    QRectF frame;
+    int unitsPerInch = 0;
+};
+
+std::optional<Placeable> placeable(QByteArrayView data) {
     ByteReader r = readerOf(data);
     if (!isPlaceable(r))
         return std::nullopt;
     r.seek(6);
     const int left = r.i16le(), top = r.i16le(), right = r.i16le(), bottom = r.i16le();
-    if (!r.ok() || right == left || bottom == top)
+    const int inch = r.u16le();
+    if (!r.ok() || right == left || bottom == top || inch == 0)
         return std::nullopt;
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    return Placeable{QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), inch};
+}
+
+// The first window origin and extent that the records set (origin 0, 0 when none is set).
+struct Window {
+    QPoint origin;
+    std::optional<QPoint> extent;
+};
+
+Window firstWindow(QByteArrayView data, bool isPlaceableFile) {
+    constexpr int kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C;
+    // Windows are set at the start of a metafile; a header read holds only its first bytes.
+    constexpr int kRecordsLooked = 4096;
+    ByteReader r = readerOf(data);
+    std::size_t at = (isPlaceableFile ? 22 : 0) + 18;
+    Window window;
+    bool originSeen = false;
+    for (int i = 0; i < kRecordsLooked && !(originSeen && window.extent); ++i) {
+        r.seek(at);
+        const std::uint32_t words = r.u32le();
+        const int function = r.u16le();
+        if (!r.ok() || function == 0 || words < 3 || words > r.remaining() / 2 + 3)
+            break;
+        if (function == kSetWindowOrg || function == kSetWindowExt) {
+            const int y = r.i16le(), x = r.i16le();
+            if (!r.ok())
+                break;
+            if (function == kSetWindowOrg && !originSeen) {
+                window.origin = {x, y};
+                originSeen = true;
+            } else if (function == kSetWindowExt && !window.extent && x != 0 && y != 0) {
+                window.extent = QPoint(x, y);
+            }
+        }
+        at += static_cast<std::size_t>(words) * 2;
+    }
+    return window;
+}
+
+} // namespace
+
+std::optional<WmfLayout> wmfLayout(QByteArrayView data) {
+    if (!isWmf(data))
+        return std::nullopt;
+    const auto header = placeable(data);
+    const Window window = firstWindow(data, header.has_value());
+    if (!header && !window.extent)
+        return std::nullopt;
+    const QRectF frame = header ? header->frame
+                                : QRectF(window.origin, window.origin + *window.extent).normalized();
+    const double unitsPerInch = header ? header->unitsPerInch : kDotsPerInch;
+    // libwmf draws a placeable file in points and a plain one in its logical units, measured
+    // from the window origin along the window's axes.
+    const double scale = header ? 72.0 / header->unitsPerInch : 1.0;
+    const QPointF turn(window.extent && window.extent->x() < 0 ? -scale : scale,
+                       window.extent && window.extent->y() < 0 ? -scale : scale);
+    const auto toDrawing = [&](QPointF p) {
+        return QPointF((p.x() - window.origin.x()) * turn.x(), (p.y() - window.origin.y()) * turn.y());
+    };
+    return WmfLayout{QRectF(toDrawing(frame.topLeft()), toDrawing(frame.bottomRight())).normalized(),
+                     frame.width() * kDotsPerInch / unitsPerInch,
+                     frame.height() * kDotsPerInch / unitsPerInch};
 }
 
 std::optional<QSize> wmfSize(QByteArrayView data) {
-    const auto frame = wmfFrame(data);
-    ByteReader r = readerOf(data);
-    r.seek(14);
-    const int inch = r.u16le();
-    if (!frame || !r.ok() || inch == 0)
-        return std::nullopt;
-    return sizeOf(frame->width() * kDotsPerInch / inch, frame->height() * kDotsPerInch / inch);
+    const auto layout = wmfLayout(data);
+    return layout ? sizeOf(layout->width, layout->height) : std::nullopt;
 }
 
 std::optional<QSize> emfSize(QByteArrayView data) {

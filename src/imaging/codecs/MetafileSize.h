@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include <optional>
@@ -13,11 +13,23 @@ namespace imaging {
 bool isWmf(QByteArrayView data);
 bool isEmf(QByteArrayView data);
 
-// The size of a placeable WMF (one with the Aldus header); a plain WMF states none.
+// How a WMF lies on its picture. The rectangle it shows is the frame of the placeable (Aldus)
+// header, at that header's units per inch; else the window its records set, one unit to the
+// pixel, as Windows plays a plain metafile. `box` is that rectangle in the units libwmf draws
+// in: points for a placeable file, logical units for a plain one, from the window origin, with
+// the axes turned as the window extent turns them.
+struct WmfLayout {
+    QRectF box;
+    double width = 0; // in pixels, before any limit
+    double height = 0;
+};
+
+// Nothing when the file is not a WMF, or is a plain one whose records set no window.
+std::optional<WmfLayout> wmfLayout(QByteArrayView data);
+
+// The picture's size: that of wmfLayout, or of the frame of an EMF's header; nothing when it
+// states none or one beyond 65535 pixels a side.
 std::optional<QSize> wmfSize(QByteArrayView data);
 std::optional<QSize> emfSize(QByteArrayView data);
-
-// The rectangle a placeable WMF shows, in its logical units.
-std::optional<QRect> wmfFrame(QByteArrayView data);
 
 } // namespace imaging

@@ -1,13 +1,11 @@
 #include "QtCodec.h"
 
 #include "../Limits.h"
-#include "IconDirectory.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 
-#include <cstring>
 #include <mutex>
 
 namespace imaging {
@@ -26,15 +24,6 @@ Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOption
     if (!reader.canRead())
         return Decoded::failure(
             QStringLiteral("not a %1 picture").arg(QString::fromLatin1(format).toUpper()));
-    // Icon files hold several pictures: the largest is shown.
-    if (std::strcmp(format, "ico") == 0 || std::strcmp(format, "cur") == 0) {
-        const auto entry = largestIcon(data);
-        if (!entry)
-            return Decoded::failure(QStringLiteral("not an icon or cursor directory"));
-        if (entry->index > 0 && !reader.jumpToImage(entry->index))
-            return Decoded::failure(QStringLiteral("cannot reach picture %1 of the directory")
-                                        .arg(entry->index + 1));
-    }
     // The picture's layout when the reader tells it, else the largest Qt gives these formats.
     const QSize declared = reader.size();
     const QImage::Format layout = reader.imageFormat() != QImage::Format_Invalid

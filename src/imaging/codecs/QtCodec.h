@@ -8,9 +8,8 @@
 
 namespace imaging {
 
-// BMP (with its RLE and bit-field variants), ICO, CUR and the portable maps, through Qt's
-// own readers. `format` is Qt's name: "bmp", "ico", "cur", "pbm", "pgm" or "ppm". For icons
-// and cursors the largest picture of the file is shown.
+// A picture through Qt's own reader of `format` (Qt's name: "bmp", "pbm", "pgm", "ppm"...),
+// for the layouts no decoder of ours reads (today the portable maps' plain layouts).
 Decoded decodeWithQt(QByteArrayView data, const char* format, const DecodeOptions& options);
 
 // Writes through Qt's writer of `format` ("bmp", "pbm", "pgm", "ppm").

@@ -1,14 +1,20 @@
 #include "TiffCodec.h"
 
+#include "../ByteReader.h"
 #include "../Limits.h"
+#include "../Orientation.h"
 #include "../PictureMemory.h"
 #include "PictureKind.h"
+#include "TiffSamples.h"
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace imaging {
@@ -23,6 +29,7 @@ struct Memory {
     std::uint64_t size = 0;
     std::uint64_t pos = 0;
     QString error;
+    int warnings = 0;
 };
 
 extern "C" tmsize_t memRead(thandle_t h, void* buffer, tmsize_t size) {
@@ -76,7 +83,7 @@ extern "C" int memMap(thandle_t h, void** base, toff_t* size) {
 extern "C" void memUnmap(thandle_t, void*, toff_t) {}
 
 // Errors go to the Memory of the call that caused them, so that parallel decodes keep their
-// messages apart; warnings are dropped.
+// messages apart; warnings are only counted.
 extern "C" int tiffError(TIFF*, void* user, const char* module, const char* format, va_list args) {
     auto* m = static_cast<Memory*>(user);
     char text[300];
@@ -87,7 +94,10 @@ extern "C" int tiffError(TIFF*, void* user, const char* module, const char* form
     return 1;
 }
 
-extern "C" int tiffWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+extern "C" int tiffWarning(TIFF*, void* user, const char*, const char*, va_list) {
+    ++static_cast<Memory*>(user)->warnings;
+    return 1;
+}
 
 struct TiffCloser {
     void operator()(TIFF* tif) const { TIFFClose(tif); }
@@ -126,6 +136,89 @@ void swapRedBlue(QImage& image, int first, int count) {
     }
 }
 
+// The compression of the first page, read from its directory without libtiff. Old-style JPEG
+// must be refused before libtiff sees the page: its support for it parses the JPEG stream as
+// soon as a strip's size is asked for, and crashes on some files.
+int firstPageCompression(QByteArrayView data) {
+    ByteReader r(reinterpret_cast<const std::uint8_t*>(data.data()),
+                 static_cast<std::size_t>(data.size()));
+    const bool bigEndian = r.startsWith(0, "MM");
+    auto u16 = [&] { return bigEndian ? r.u16be() : r.u16le(); };
+    auto u32 = [&] { return bigEndian ? r.u32be() : r.u32le(); };
+    auto u64 = [&]() -> std::uint64_t {
+        const std::uint64_t a = u32(), b = u32();
+        return bigEndian ? (a << 32 | b) : (b << 32 | a);
+    };
+    r.seek(2);
+    const int version = u16();
+    const bool big = version == 43;
+    if (!big && version != 42)
+        return 0;
+    if (big)
+        r.skip(4);
+    const std::uint64_t directory = big ? u64() : u32();
+    if (!r.ok() || directory >= r.size())
+        return 0;
+    r.seek(static_cast<std::size_t>(directory));
+    const std::uint64_t entries = big ? u64() : u16();
+    for (std::uint64_t i = 0; i < entries && i < 4096 && r.ok(); ++i) {
+        const int tag = u16();
+        const int type = u16();
+        r.skip(big ? 8 : 4);
+        const std::size_t value = r.pos();
+        if (tag == TIFFTAG_COMPRESSION)
+            return type == TIFF_SHORT ? u16() : type == TIFF_LONG ? static_cast<int>(u32()) : 0;
+        r.seek(value + (big ? 8 : 4));
+    }
+    return COMPRESSION_NONE;
+}
+
+// True when a one-dimensional G3 page does not start with an end-of-line code (eleven 0 bits
+// or more, then a 1; no row of modified Huffman codes starts with more than seven 0 bits).
+// libtiff's G3 decoder looks for that code before every row, and fails on such pages.
+bool g3WithoutEndOfLines(TIFF* tif) {
+    std::uint16_t compression = 0, fillOrder = FILLORDER_MSB2LSB;
+    std::uint32_t options = 0;
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(tif, TIFFTAG_GROUP3OPTIONS, &options);
+    if (compression != COMPRESSION_CCITTFAX3 || (options & GROUP3OPT_2DENCODING) ||
+        TIFFIsTiled(tif))
+        return false;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_FILLORDER, &fillOrder);
+    std::uint8_t start[4] = {};
+    const tmsize_t got = TIFFReadRawStrip(tif, 0, start, sizeof start);
+    int zeros = 0;
+    for (tmsize_t i = 0; i < got; ++i)
+        for (int bit = 0; bit < 8; ++bit) {
+            const int shift = fillOrder == FILLORDER_LSB2MSB ? bit : 7 - bit;
+            if ((start[i] >> shift) & 1)
+                return zeros < 11;
+            ++zeros;
+        }
+    return false;
+}
+
+// Reads a G3 page without end-of-line codes with libtiff's decoder for bare modified Huffman
+// rows (that of CCITT run-length pages). Whether each row starts on a byte is told by
+// decoding the first strip both ways: the first that decodes without complaint is kept.
+void readAsBareRows(TIFF* tif, Memory& memory) {
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_CCITTRLE);
+    const tmsize_t stripBytes = TIFFStripSize(tif);
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(std::max<tmsize_t>(stripBytes, 0)));
+    for (const int mode : {FAXMODE_NORTC | FAXMODE_NOEOL,
+                           FAXMODE_NORTC | FAXMODE_NOEOL | FAXMODE_BYTEALIGN}) {
+        TIFFSetField(tif, TIFFTAG_FAXMODE, mode);
+        memory.warnings = 0;
+        memory.error.clear();
+        if (!strip.empty() && TIFFReadEncodedStrip(tif, 0, strip.data(), stripBytes) >= 0 &&
+            memory.warnings == 0 && memory.error.isEmpty())
+            return;
+    }
+    // Neither decodes cleanly: rows that follow each other bit after bit are the likelier.
+    TIFFSetField(tif, TIFFTAG_FAXMODE, FAXMODE_NORTC | FAXMODE_NOEOL);
+    memory.error.clear();
+}
+
 // One row of 32-bit RGB as the three bytes a TIFF pixel holds, so that a colour picture is
 // never copied whole.
 void packRgb(const uchar* row, int width, std::uint8_t* out) {
@@ -137,46 +230,51 @@ void packRgb(const uchar* row, int width, std::uint8_t* out) {
     }
 }
 
-} // namespace
+Decoded oldJpegRefusal() {
+    return Decoded::failure(QStringLiteral("old-style JPEG in TIFF is not supported"));
+}
 
-Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
-    Memory memory;
-    memory.data = reinterpret_cast<const std::uint8_t*>(data.data());
-    memory.size = static_cast<std::uint64_t>(data.size());
-    const TiffHandle tif = open(memory, "r", options.memoryBudget);
-    if (!tif)
-        return Decoded::failure(QStringLiteral("cannot read the TIFF header: ") + memory.error);
+Decoded readFailure(const Memory& memory) {
+    return Decoded::failure(
+        QStringLiteral("corrupt picture data: ") +
+        (memory.error.isEmpty() ? QStringLiteral("decoding failed") : memory.error));
+}
+
+// Chunky RGB of 8 or 16 bits, with its samples read here (see TiffSamples.h).
+Decoded readRgb(TIFF* tif, const TiffRgbLayout& layout, const Memory& memory,
+                const DecodeOptions& options) {
     std::uint32_t width = 0, height = 0;
-    std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE;
-    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    const bool oneSample = samples == 1 && (photometric == PHOTOMETRIC_MINISWHITE ||
-                                            photometric == PHOTOMETRIC_MINISBLACK);
-    // Besides the 32-bit picture: libtiff's buffer for one strip or tile, and the grey or
-    // black-and-white copy that a one-sample picture ends as.
-    const std::int64_t buffer = static_cast<std::int64_t>(
-        TIFFIsTiled(tif.get()) ? TIFFTileSize64(tif.get()) : TIFFStripSize64(tif.get()));
-    const std::int64_t copy =
-        oneSample ? pictureBytes(width, height, QImage::Format_Grayscale8) : 0;
-    if (auto refused = sizeRefusal(width, height, QImage::Format_ARGB32, options, buffer + copy))
-        return *refused;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    QImage image = newPicture(static_cast<int>(width), static_cast<int>(height), layout.format());
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
+    ProgressSteps progress(options.progress);
+    switch (readTiffRgb(tif, layout, image, progress)) {
+    case TiffReadOutcome::Done: return {image, {}, false};
+    case TiffReadOutcome::Cancelled: return Decoded::cancel();
+    case TiffReadOutcome::Failed: break;
+    }
+    return readFailure(memory);
+}
 
+// Any other page, through libtiff's RGBA interface, in its stored row order.
+Decoded readThroughRgba(TIFF* tif, const Memory& memory, const DecodeOptions& options) {
     char message[1024] = {};
-    if (!TIFFRGBAImageOK(tif.get(), message))
+    if (!TIFFRGBAImageOK(tif, message))
         return Decoded::failure(QStringLiteral("unsupported TIFF layout: ") +
                                 QString::fromLocal8Bit(message));
     RgbaReader reader;
-    if (!TIFFRGBAImageBegin(&reader.image, tif.get(), 1, message))
+    if (!TIFFRGBAImageBegin(&reader.image, tif, 1, message))
         return Decoded::failure(QStringLiteral("cannot decode the TIFF: ") +
                                 QString::fromLocal8Bit(message));
     reader.started = true;
-    reader.image.req_orientation = ORIENTATION_TOPLEFT;
+    // Asking for the page's own orientation leaves its rows and columns as stored.
+    reader.image.req_orientation = reader.image.orientation;
+    const std::uint32_t width = reader.image.width;
     const bool alpha = reader.image.alpha != 0;
-    QImage image = newPicture(static_cast<int>(width), static_cast<int>(height),
-                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image = newPicture(static_cast<int>(width), static_cast<int>(reader.image.height),
+                              alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
 
@@ -191,16 +289,70 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
         reader.image.col_offset = 0;
         auto* raster = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         if (!TIFFRGBAImageGet(&reader.image, raster, width, static_cast<std::uint32_t>(count)))
-            return Decoded::failure(QStringLiteral("corrupt picture data: ") +
-                                    (memory.error.isEmpty() ? QStringLiteral("decoding failed")
-                                                            : memory.error));
+            return readFailure(memory);
         swapRedBlue(image, y, count);
     }
     progress.report(1, 1);
+    return {image, {}, false};
+}
+
+} // namespace
+
+Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
+    if (firstPageCompression(data) == COMPRESSION_OJPEG)
+        return oldJpegRefusal();
+    Memory memory;
+    memory.data = reinterpret_cast<const std::uint8_t*>(data.data());
+    memory.size = static_cast<std::uint64_t>(data.size());
+    const TiffHandle tif = open(memory, "r", options.memoryBudget);
+    if (!tif)
+        return Decoded::failure(QStringLiteral("cannot read the TIFF header: ") + memory.error);
+    std::uint32_t width = 0, height = 0;
+    std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE,
+                  compression = COMPRESSION_NONE, orientation = ORIENTATION_TOPLEFT;
+    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
+    if (compression == COMPRESSION_OJPEG) // a directory that the scan above misread
+        return oldJpegRefusal();
+    const bool oneSample = samples == 1 && (photometric == PHOTOMETRIC_MINISWHITE ||
+                                            photometric == PHOTOMETRIC_MINISBLACK);
+    const std::optional<TiffRgbLayout> rgb = tiffRgbLayout(tif.get());
+    // Besides the 32-bit picture: libtiff's buffer for one strip or tile, the grey or
+    // black-and-white copy that a one-sample picture ends as, and the turned copy of a
+    // picture stored sideways (that of a one-sample picture replaces the 32-bit one).
+    const std::int64_t buffer =
+        rgb ? tiffRgbBufferBytes(tif.get(), *rgb)
+            : static_cast<std::int64_t>(TIFFIsTiled(tif.get()) ? TIFFTileSize64(tif.get())
+                                                               : TIFFStripSize64(tif.get()));
+    const std::int64_t copy =
+        oneSample ? pictureBytes(width, height, QImage::Format_Grayscale8) : 0;
+    const std::int64_t turned = orientationSwapsSides(orientation) && !oneSample
+                                    ? pictureBytes(width, height, QImage::Format_ARGB32)
+                                    : 0;
+    if (auto refused =
+            sizeRefusal(width, height, QImage::Format_ARGB32, options, buffer + copy + turned))
+        return *refused;
+    if (g3WithoutEndOfLines(tif.get()))
+        readAsBareRows(tif.get(), memory);
+
+    Decoded decoded = rgb ? readRgb(tif.get(), *rgb, memory, options)
+                          : readThroughRgba(tif.get(), memory, options);
+    if (!decoded.ok())
+        return decoded;
+    QImage image = std::move(decoded.image);
     if (oneSample && bits == 1)
         image = toBlackWhite(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
-    else if (oneSample && !alpha)
+    else if (oneSample && !image.hasAlphaChannel())
         image = image.convertToFormat(QImage::Format_Grayscale8);
+    // The raster was read in its stored order; the orientation tag tells how it is seen.
+    image = upright(std::move(image), orientation);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
     return {image, {}, false};
 }
 

@@ -4,6 +4,7 @@
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
+#include "imaging/codecs/MetafileCodec.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -29,40 +30,62 @@ protected:
     }
 };
 
-// A placeable WMF of 100 x 50 pixels at 96 dpi: a red rectangle from (10, 10) to (60, 40).
-QByteArray redRectangleWmf() {
+// A WMF around `records` (each ends on a whole word), with an Aldus header of the frame
+// `left, top, right, bottom` at `inch` units to the inch when `inch` is not 0.
+QByteArray wmfFile(const QByteArray& records, int inch = 0, int left = 0, int top = 0,
+                   int right = 0, int bottom = 0) {
     Bytes placeable;
-    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(100).u16(50).u16(96).u32(0);
-    int checksum = 0;
-    for (int i = 0; i < 20; i += 2)
-        checksum ^= static_cast<unsigned char>(placeable.data()[i]) |
-                    (static_cast<unsigned char>(placeable.data()[i + 1]) << 8);
-    placeable.u16(checksum);
-    Bytes records;
-    records.u32(5).u16(0x020B).u16(0).u16(0);                  // window origin
-    records.u32(5).u16(0x020C).u16(50).u16(100);               // window extent
-    records.u32(7).u16(0x02FC).u16(0).u32(0x000000FF).u16(0);  // solid red brush
-    records.u32(4).u16(0x012D).u16(0);                         // select it
-    records.u32(7).u16(0x041B).u16(40).u16(60).u16(10).u16(10); // rectangle
-    records.u32(3).u16(0);                                     // end
-    const int words = 9 + records.data().size() / 2;
+    if (inch != 0) {
+        placeable.u32(0x9AC6CDD7).u16(0).u16(left).u16(top).u16(right).u16(bottom).u16(inch).u32(0);
+        int checksum = 0;
+        for (int i = 0; i < 20; i += 2)
+            checksum ^= static_cast<unsigned char>(placeable.data()[i]) |
+                        (static_cast<unsigned char>(placeable.data()[i + 1]) << 8);
+        placeable.u16(checksum);
+    }
+    const QByteArray end = Bytes().u32(3).u16(0);
+    const int words = 9 + (records.size() + end.size()) / 2;
     Bytes header;
-    header.u16(1).u16(9).u16(0x0300).u32(static_cast<std::uint32_t>(words)).u16(1).u32(7).u16(0);
-    return placeable.raw(header).raw(records);
+    header.u16(1).u16(9).u16(0x0300).u32(static_cast<std::uint32_t>(words)).u16(2).u32(64).u16(0);
+    return placeable.raw(header).raw(records).raw(end);
 }
 
-// An EMF whose frame is 100 x 50 pixels at 96 dpi, with the same rectangle.
-QByteArray redRectangleEmf() {
+// Records: the window; a solid red brush (object 0, selected); a rectangle.
+QByteArray window(int x, int y, int width, int height) {
+    return Bytes().u32(5).u16(0x020B).u16(y).u16(x).u32(5).u16(0x020C).u16(height).u16(width);
+}
+QByteArray redBrush() {
+    return Bytes().u32(7).u16(0x02FC).u16(0).u32(0x000000FF).u16(0).u32(4).u16(0x012D).u16(0);
+}
+QByteArray rectangle(int left, int top, int right, int bottom) {
+    return Bytes().u32(7).u16(0x041B).u16(bottom).u16(right).u16(top).u16(left);
+}
+
+// A placeable WMF of 100 x 50 pixels at 96 dpi: a red rectangle from (10, 10) to (60, 40).
+QByteArray redRectangleWmf() {
+    return wmfFile(window(0, 0, 100, 50) + redBrush() + rectangle(10, 10, 60, 40), 96, 0, 0, 100,
+                   50);
+}
+
+bool isRed(QRgb pixel) {
+    return qAlpha(pixel) > 200 && qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+// An EMF whose frame is 100 x 50 pixels at 96 dpi, with `rectangles` red rectangles around
+// (10, 10) to (60, 40).
+QByteArray redRectangleEmf(int rectangles = 1) {
     Bytes records;
     records.u32(39).u32(24).u32(1).u32(0).u32(0x000000FF).u32(0); // brush 1: solid red
     records.u32(37).u32(12).u32(1);                              // select it
-    records.u32(43).u32(24).u32(10).u32(10).u32(60).u32(40);     // rectangle
+    for (int i = 0; i < rectangles; ++i)
+        records.u32(43).u32(24).u32(10 + i % 7).u32(10).u32(60).u32(40 - i % 5);
     records.u32(14).u32(20).u32(0).u32(16).u32(20);              // end
     const auto total = static_cast<std::uint32_t>(88 + records.data().size());
     Bytes header;
     header.u32(1).u32(88).u32(0).u32(0).u32(99).u32(49);       // bounds, device units
     header.u32(0).u32(0).u32(2646).u32(1323);                  // frame, 0.01 mm
-    header.u32(0x464D4520).u32(0x10000).u32(total).u32(5).u16(2).u16(0);
+    header.u32(0x464D4520).u32(0x10000).u32(total).u32(static_cast<std::uint32_t>(rectangles + 3));
+    header.u16(2).u16(0);
     header.u32(0).u32(0).u32(0).u32(1920).u32(1080).u32(508).u32(286);
     return header.raw(records);
 }
@@ -120,6 +143,90 @@ TEST_F(Metafiles, DrawingCountsAgainstTheBudget) {
     EXPECT_TRUE(
         decoded.error.startsWith(QLatin1String("the picture would need 1 MB, more than the")))
         << qPrintable(decoded.error);
+}
+
+// The picture is the rectangle the file declares it shows, whatever its units, window origin
+// and axes: the Aldus frame at its units per inch, else the window one unit to the pixel.
+TEST_F(Metafiles, WmfShowsItsDeclaredRectangle) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QSize size;
+        QPoint red, clear;
+    };
+    const QByteArray rectangleAt600 = redBrush() + rectangle(600, 400, 2400, 1200);
+    const Case cases[] = {
+        {"twips, window moved", wmfFile(window(500, 300, 2000, 1000) + rectangleAt600, 1440, 500,
+                                        300, 2500, 1300),
+         {133, 67}, {66, 33}, {3, 3}},
+        {"plain, window moved", wmfFile(window(500, 300, 2000, 1000) + rectangleAt600),
+         {2000, 1000}, {1000, 500}, {50, 50}},
+        // y grows upwards: logical 600..900 is the upper part of the picture.
+        {"twips, y upwards", wmfFile(window(0, 1000, 2000, -1000) + redBrush() +
+                                         rectangle(100, 600, 1900, 900),
+                                     1440, 0, 0, 2000, 1000),
+         {133, 67}, {66, 16}, {66, 50}},
+        {"twips, y upwards, ellipse",
+         wmfFile(window(0, 1000, 2000, -1000) + redBrush() +
+                     Bytes().u32(7).u16(0x0418).u16(100).u16(500).u16(300).u16(100),
+                 1440, 0, 0, 2000, 1000),
+         {133, 67}, {20, 53}, {20, 20}},
+    };
+    for (const Case& c : cases) {
+        const imaging::Decoded decoded = imaging::decodeAs(imaging::FileType::Wmf, c.file, {});
+        ASSERT_TRUE(decoded.ok()) << c.name << ": " << qPrintable(decoded.error);
+        EXPECT_EQ(decoded.image.size(), c.size) << c.name;
+        EXPECT_TRUE(isRed(decoded.image.pixel(c.red))) << c.name;
+        EXPECT_FALSE(isRed(decoded.image.pixel(c.clear))) << c.name;
+        const imaging::ImageInfo info = imaging::readInfo(c.file);
+        EXPECT_EQ(QSize(info.width, info.height), c.size) << c.name;
+    }
+}
+
+// Text is drawn with the fonts libwmf finds, in its place: a red line of text whose cell starts
+// 300 twips down, 200 twips high, on a 2000 x 1000 twip page.
+TEST_F(Metafiles, WmfTextIsDrawnInPlace) {
+    const QByteArray face("Times New Roman\0", 16); // with its end, on whole words
+    Bytes font;
+    font.u32(static_cast<std::uint32_t>(3 + (18 + face.size()) / 2)).u16(0x02FB);
+    font.u16(-200).u16(0).u16(0).u16(0).u16(400).bytes({0, 0, 0, 0, 0, 0, 0, 0}).raw(face);
+    const QByteArray text = QByteArrayLiteral("Formula x=2 ");
+    Bytes records;
+    records.raw(window(0, 0, 2000, 1000)).raw(font).u32(4).u16(0x012D).u16(0);
+    records.u32(5).u16(0x0209).u32(0x000000FF); // red text
+    records.u32(static_cast<std::uint32_t>(3 + 1 + text.size() / 2 + 2)).u16(0x0521);
+    records.u16(static_cast<int>(text.size())).raw(text).u16(300).u16(100);
+    const imaging::Decoded decoded =
+        imaging::decodeAs(imaging::FileType::Wmf, wmfFile(records, 1440, 0, 0, 2000, 1000), {});
+    ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+    ASSERT_EQ(decoded.image.size(), QSize(133, 67));
+    // Red ink in the text's band (rows 20 to 34), none above or well below it.
+    int inBand = 0, outside = 0;
+    for (int y = 0; y < decoded.image.height(); ++y)
+        for (int x = 0; x < decoded.image.width(); ++x)
+            if (qRed(decoded.image.pixel(x, y)) > 128 && qAlpha(decoded.image.pixel(x, y)) > 128 &&
+                qGreen(decoded.image.pixel(x, y)) < 128)
+                (y >= 18 && y <= 36 ? inBand : outside) += 1;
+    EXPECT_GT(inBand, 40);
+    EXPECT_EQ(outside, 0);
+}
+
+// An EMF answers within a few seconds or is refused with the reason: libemf2svg is stopped at
+// its deadline, and a drawing too large to draw in time is not drawn.
+TEST_F(Metafiles, SlowEmfIsRefusedWithItsReason) {
+    const QByteArray crowded = redRectangleEmf(90000); // about 15 MB of SVG
+    const imaging::Decoded stopped =
+        imaging::decodeEmf(crowded, {}, std::chrono::milliseconds(1));
+    EXPECT_EQ(stopped.error,
+              QStringLiteral("the metafile cannot be read: it took longer than 0.001 s"));
+    const imaging::Decoded tooLarge =
+        imaging::decodeEmf(crowded, {}, std::chrono::minutes(2));
+    EXPECT_EQ(tooLarge.error,
+              QStringLiteral("the drawing holds too many shapes to be drawn in a few seconds"));
+    // A drawing of a few thousand shapes is drawn.
+    const imaging::Decoded drawn = imaging::decodeEmf(redRectangleEmf(3000), {});
+    ASSERT_TRUE(drawn.ok()) << qPrintable(drawn.error);
+    EXPECT_TRUE(isRed(drawn.image.pixel(35, 25)));
 }
 
 } // namespace
