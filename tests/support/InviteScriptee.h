@@ -30,6 +30,11 @@ public:
         choixPoses.append(titre);
         return executables.isEmpty() ? QString() : executables.takeFirst();
     }
+    QStringList images;                 // answers of the picture picker
+    QString choisitImage(const QString& titre, const QString&, const QStringList&) override {
+        choixPoses.append(titre);
+        return images.isEmpty() ? QString() : images.takeFirst();
+    }
     std::optional<unsigned int> choisitCouleur(unsigned int) override {
         choixPoses.append(QStringLiteral("couleur"));
         return couleurs.isEmpty() ? std::nullopt : couleurs.takeFirst();

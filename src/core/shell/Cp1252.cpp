@@ -44,4 +44,6 @@ QByteArray encode(const QString& texte) {
     return octets;
 }
 
+bool encodable(const QString& texte) { return decode(encode(texte)) == texte; }
+
 } // namespace cp1252

@@ -14,4 +14,7 @@ QString decode(QByteArrayView octets);
 // Characters that Windows-1252 cannot hold become '?'.
 QByteArray encode(const QString& texte);
 
+// True when every character of the text has a Windows-1252 byte.
+bool encodable(const QString& texte);
+
 } // namespace cp1252

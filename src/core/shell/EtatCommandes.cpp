@@ -20,6 +20,9 @@ constexpr const char* EditionMenu[] = {"Crop1", "Ajustements1", "Effets1", "redi
 // Commands that need no shown file but would leave the picture or the folder.
 constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2", "BtDestin",
                                        "Lecteurs", "Dossiers",      "Arbre",        "Menu1"};
+// The direct-access links: opening one asks first to save an edited picture, as leaving it by
+// any other way does, so only a running operation holds them.
+constexpr const char* Liens[] = {"AccesDirect", "SpeedButton1", "SpeedButton4"};
 
 } // namespace
 
@@ -43,6 +46,7 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
     etat.insert(QStringLiteral("DF_selectionne"),
                 actives && libre && s.onglet == SituationCommandes::Liste);
     pose(SansFichier, libre);
+    pose(Liens, !s.occupe);
     // The mask and the filter would re-read the list under the edited picture.
     etat.insert(QStringLiteral("selfics"), !s.occupe && s.nbModifs == 0);
     etat.insert(QStringLiteral("FilterComboBox1"), libre && s.nbModifs == 0);

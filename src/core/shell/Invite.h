@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,6 +40,10 @@ public:
     virtual QString choisitDossier(const QString& titre, const QString& depart) = 0;
     // An existing file that the user may execute, or empty when cancelled.
     virtual QString choisitExecutable(const QString& titre, const QString& depart) = 0;
+    // An existing picture file picked in `depart` among the name filters ("description
+    // (*.jpg *.png)"), or empty when cancelled.
+    virtual QString choisitImage(const QString& titre, const QString& depart,
+                                 const QStringList& filtres) = 0;
     // A colour (0xRRGGBB) picked in the colour dialog, or nothing when cancelled.
     virtual std::optional<unsigned int> choisitCouleur(unsigned int depart) = 0;
 };

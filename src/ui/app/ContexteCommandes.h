@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class Invite;
+class ListeLiens;
 class PictureView;
 class TParamsI;
 struct ImageAffichee;
@@ -33,6 +34,18 @@ public:
     virtual int NbSelectionnes() const = 0;
     virtual void ActuListe() = 0;
     virtual void FocusListe() = 0;
+    // Opens `dossier` (ending with "/") in the list with every picture type listed, then, when
+    // `nom` is given, selects that file (the same name in another case when the exact one is
+    // missing) and shows it when automatic display is on; a file that does not exist says
+    // "Erreur -  fichier non trouvé" in the message bar. False, with nothing changed, when the
+    // folder cannot be entered.
+    virtual bool ouvreCible(const QString& dossier, const QString& nom) = 0;
+    // The "Liste" tab in front, the HTML viewer behind the other panes, the focus on the list.
+    virtual void revientALaListe() = 0;
+    // The file-type list's entries as name filters ("description (*.jpg *.png)").
+    virtual QStringList filtresImages() const = 0;
+    // The direct-access links, which file operations keep in step with the files.
+    virtual ListeLiens& liens() = 0;
 
     // The busy indicator: whether an operation runs, and holding it for one.
     virtual bool occupe() const = 0;
@@ -42,6 +55,9 @@ public:
     virtual QString Libelle(int n) const = 0;
     virtual int BoiteMessage(const QString& code, int n, int genre) = 0;
     virtual void afficheMessage(const QString& texte) = 0;
+    // The plain box: the text, OK, the program's title.
+    virtual void MessageSimple(const QString& texte) = 0;
+    virtual void AfficheAide(int sujet) = 0;
     virtual Invite& invite() = 0;
 
     // The shown picture: its view, its editor at full size, and what the window knows of it.
@@ -77,6 +93,8 @@ public:
     // Loads the full picture when the zoom shows more than the fitted load gave.
     virtual void chargeDetail() = 0;
 
+    // The program's folder, ending with "/": the link and favourites files live there.
+    virtual QString dossierProgramme() const = 0;
     // The settings of the run, and the zoom filter of the options.
     virtual Parametres& parametres() = 0;
     virtual int filtreZoom() const = 0;

@@ -37,7 +37,6 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     convertion = fenetre("Tconvertion", QStringLiteral("Conversion"), main);
     gifAni = fenetre("TGIFAni", QString(), main);
     langue = new TLangue(main);
-    accesDirect = fenetre("TFAccesDirect", QStringLiteral("Accès direct"), main);
     idents = fenetre("TIdents", QStringLiteral("Recherche identiques"), main);
     video = fenetre("TFVideo", QStringLiteral("Capture vidéo"), main);
 

@@ -22,7 +22,6 @@ struct Fenetres {
     QDialog* convertion = nullptr;
     QDialog* gifAni = nullptr;
     TLangue* langue = nullptr;
-    QDialog* accesDirect = nullptr;
     QDialog* idents = nullptr;
     QDialog* video = nullptr;
     QDialog* fullSlide = nullptr;

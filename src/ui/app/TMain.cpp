@@ -1,4 +1,5 @@
 #include "TMain.h"
+#include "ui/acces/CommandesAcces.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -37,6 +38,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     zoom_ = std::make_unique<CommandesZoom>(*this, this);
     connecteListe();
     edition_ = std::make_unique<CommandesEdition>(*this, this);
+    acces_ = std::make_unique<CommandesAcces>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -63,6 +65,8 @@ void TMain::EtatModif() { edition_->EtatModif(); }
 void TMain::rafraichitVue() { zoom_->FiltreZoom(); }
 
 void TMain::avance(bool suivante) { Naviguer(suivante ? Navigation::Suivant : Navigation::Precedent); }
+
+ListeLiens& TMain::liens() { return acces_->liens(); }
 
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 

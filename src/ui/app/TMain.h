@@ -35,6 +35,7 @@ class QTextBrowser;
 class QToolButton;
 class QTreeView;
 class QTreeWidget;
+class CommandesAcces;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -68,13 +69,13 @@ public:
     }
     void afficheMessage(const QString& texte) override;
     void ErreurFatale(const QString& texte) { messagerie_.ErreurFatale(texte); }
-    void MessageSimple(const QString& texte) { messagerie_.MessageSimple(texte); }
+    void MessageSimple(const QString& texte) override { messagerie_.MessageSimple(texte); }
     bool finFatale() const { return messagerie_.finDemandee(); }
     const QString& cheminLangue() const { return cheminLangue_; }
 
     // Shared state of the run.
     const QString& Titre() const { return titre_; }
-    const QString& dossierProgramme() const { return env_.dossierProgramme; }
+    QString dossierProgramme() const override { return env_.dossierProgramme; }
     const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
@@ -111,6 +112,10 @@ public:
     // Reads the current folder again; false when the save-first check stopped it.
     bool Raffraichissement();
     void ActuListe() override;
+    bool ouvreCible(const QString& dossier, const QString& nom) override;
+    void revientALaListe() override;
+    QStringList filtresImages() const override;
+    ListeLiens& liens() override;
     void ActiveCommandes(bool actives);
     bool commandesActives() const { return commandesActives_; }
     void FocusListe() override;
@@ -144,6 +149,8 @@ public:
     void EtatModif();
     // The edit and save commands.
     CommandesEdition& commandesEdition() { return *edition_; }
+    // The direct-access links.
+    CommandesAcces& commandesAcces() { return *acces_; }
     bool verrouille() const { return situation().verrou(); }
     // What decides the enabled commands, as the window stands now.
     SituationCommandes situation() const override;
@@ -158,7 +165,7 @@ public:
     void appliquePositionOnglets(int position);
 
     // Opens the help page of a topic in the help window.
-    void AfficheAide(int sujet);
+    void AfficheAide(int sujet) override;
 
     // Handlers.
     void Options1Click();
@@ -256,6 +263,7 @@ private:
     imaging::PictureEditor editeurImage_; // the shown picture at full size once it is edited
     std::unique_ptr<CommandesZoom> zoom_;
     std::unique_ptr<CommandesEdition> edition_;
+    std::unique_ptr<CommandesAcces> acces_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

@@ -1,6 +1,7 @@
 // The start sequence run when the main window is first shown, and the settings write at close.
 #include "Fenetres.h"
 #include "TMain.h"
+#include "ui/acces/CommandesAcces.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
 #include "platform/DossierTemporaire.h"
@@ -59,6 +60,7 @@ void TMain::FormShow() {
         repDisk_.insert(lecteurs_->itemText(i), QString());
 
     QDir::setCurrent(env_.dossierProgramme);
+    acces_->charge();
     afficheAvisUnique();
     appliqueEtatFenetre();
 

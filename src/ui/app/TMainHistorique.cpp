@@ -1,6 +1,7 @@
 // The history menu: every picture shown during the run, newest first.
 #include "TMain.h"
 #include "core/browse/EtatFichier.h"
+#include "core/shell/Demarrage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,14 +30,26 @@ void TMain::histClick(const QString& chemin) {
     if (chemin.isEmpty() || chemin == QStringLiteral("-"))
         return;
     const QFileInfo fichier(chemin);
+    ouvreCible(avecSeparateur(fichier.absolutePath()), fichier.fileName());
+    revientALaListe();
+}
+
+bool TMain::ouvreCible(const QString& dossier, const QString& nom) {
+    const QFileInfo info(dossier);
+    if (!info.isDir() || !info.isExecutable())
+        return false;
     filterComboBox1_->setCurrentIndex(0);
-    ouvreDossier(fichier.absolutePath());
+    ouvreDossier(dossier);
     QCoreApplication::processEvents();
-    if (etatFichier(chemin).regulier) {
+    if (nom.isEmpty())
+        return true;
+    // The list holds the file, or the same name in another case (a link written on a system
+    // that ignores case); a file that exists but is not listed is not selected.
+    if (ligneDuNom(nom) >= 0 || etatFichier(dossier + nom).regulier) {
         fichiers_->clearSelection();
         fichiers_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
         QCoreApplication::processEvents();
-        if (const int ligne = ligneDuNom(fichier.fileName()); ligne >= 0)
+        if (const int ligne = ligneDuNom(nom); ligne >= 0)
             fichiers_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
         QCoreApplication::processEvents();
         if (visuAuto_->isChecked())
@@ -44,6 +57,10 @@ void TMain::histClick(const QString& chemin) {
     } else {
         ms_->setText(QStringLiteral("Erreur -  fichier non trouvé"));
     }
+    return true;
+}
+
+void TMain::revientALaListe() {
     if (pageControl1_->currentWidget() == lhtml_)
         htmlLite1_->lower();
     pageControl1_->setCurrentIndex(0);

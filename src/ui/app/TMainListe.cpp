@@ -138,6 +138,17 @@ void TMain::reconstruitFiltres() {
     filterComboBox1_->setCurrentIndex(std::min(choisi, filterComboBox1_->count() - 1));
 }
 
+QStringList TMain::filtresImages() const {
+    QStringList filtres;
+    for (int i = 0; i < filterComboBox1_->count(); ++i) {
+        // Qt reads the patterns between the parentheses, separated by blanks.
+        const QString description = filterComboBox1_->itemText(i).section(u'(', 0, 0).trimmed();
+        const QString motifs = filterComboBox1_->itemData(i).toString().replace(u';', u' ');
+        filtres.append(QStringLiteral("%1 (%2)").arg(description, motifs));
+    }
+    return filtres;
+}
+
 void TMain::ouvreDossier(const QString& dossier) {
     if (!ControleModif()) // the modified picture stays, and so does its folder
         return;

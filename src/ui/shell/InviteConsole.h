@@ -9,6 +9,7 @@ public:
     int message(const DemandeMessage& demande) override;
     QString choisitDossier(const QString&, const QString&) override { return {}; }
     QString choisitExecutable(const QString&, const QString&) override { return {}; }
+    QString choisitImage(const QString&, const QString&, const QStringList&) override { return {}; }
     std::optional<unsigned int> choisitCouleur(unsigned int) override { return std::nullopt; }
     int nombreMessages() const { return nombre_; }
 

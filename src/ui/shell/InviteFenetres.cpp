@@ -92,6 +92,16 @@ QString InviteFenetres::choisitExecutable(const QString& titre, const QString& d
     return dialogue.selectedFiles().first();
 }
 
+QString InviteFenetres::choisitImage(const QString& titre, const QString& depart,
+                                    const QStringList& filtres) {
+    QFileDialog dialogue(parent_, titre, depart);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setNameFilters(filtres);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().first();
+}
+
 std::optional<unsigned int> InviteFenetres::choisitCouleur(unsigned int depart) {
     const QColor c = QColorDialog::getColor(QColor::fromRgb(depart), parent_);
     if (!c.isValid())

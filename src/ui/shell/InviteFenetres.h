@@ -13,6 +13,8 @@ public:
     int message(const DemandeMessage& demande) override;
     QString choisitDossier(const QString& titre, const QString& depart) override;
     QString choisitExecutable(const QString& titre, const QString& depart) override;
+    QString choisitImage(const QString& titre, const QString& depart,
+                         const QStringList& filtres) override;
     std::optional<unsigned int> choisitCouleur(unsigned int depart) override;
 
 private:

@@ -88,6 +88,18 @@ TEST(EtatCommandes, GroupsMoveTogether) {
         EXPECT_TRUE(etat.value(nom)) << nom;
 }
 
+// The links stay offered while a picture is modified (opening one asks to save first); only a
+// running operation holds them.
+TEST(EtatCommandes, LinksAreHeldOnlyByARunningOperation) {
+    SituationCommandes occupee = modifiee();
+    occupee.occupe = true;
+    for (const char* nom : {"AccesDirect", "SpeedButton1", "SpeedButton4"}) {
+        EXPECT_TRUE(etatCommandes(SituationCommandes{}).value(nom)) << nom;
+        EXPECT_TRUE(etatCommandes(modifiee()).value(nom)) << nom;
+        EXPECT_FALSE(etatCommandes(occupee).value(nom)) << nom;
+    }
+}
+
 // The items that follow the shown file, the view and the clipboard rather than the list.
 TEST(EtatCommandes, ItemsOfTheShownFileTheViewAndTheClipboard) {
     const struct {
