@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -88,4 +89,16 @@ QStringList volumesMontes() {
             racines.append(v.rootPath());
     racines.sort();
     return racines;
+}
+
+QString volumeDe(const QString& dossier) {
+    QString chemin = dossier;
+    while (!QFileInfo::exists(chemin) && chemin != QDir::cleanPath(chemin + QStringLiteral("/..")))
+        chemin = QDir::cleanPath(chemin + QStringLiteral("/.."));
+    return QStorageInfo(chemin).rootPath();
+}
+
+bool dossierEntrable(const QString& dossier) {
+    const QFileInfo info(dossier);
+    return info.isDir() && info.isExecutable();
 }

@@ -28,5 +28,12 @@ QStringList sousDossiers(const QString& dossier);
 // Root paths of the mounted file systems that can be browsed, the "drives" of the drive list.
 QStringList volumesMontes();
 
+// The root of the mounted file system that holds `dossier`; a folder that went away belongs to
+// the volume of its nearest existing parent.
+QString volumeDe(const QString& dossier);
+
+// A folder the user can open: it exists and may be entered.
+bool dossierEntrable(const QString& dossier);
+
 // Sorts names ascending without regard to case (names equal but for case keep a fixed order).
 void trieNoms(QStringList& noms);

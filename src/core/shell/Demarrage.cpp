@@ -32,3 +32,9 @@ Cadre corrigeCadreNormal(Cadre c, int largeurEcran, int hauteurEcran, int bordDr
 QString avecSeparateur(const QString& dossier) {
     return dossier.endsWith(u'/') ? dossier : dossier + u'/';
 }
+
+QString sansSeparateurFinal(QString dossier) {
+    while (dossier.size() > 1 && dossier.endsWith(u'/'))
+        dossier.chop(1);
+    return dossier;
+}

@@ -25,3 +25,5 @@ Cadre corrigeCadreNormal(Cadre cadre, int largeurEcran, int hauteurEcran, int bo
 
 // Folder text ending with the separator, "/" staying as it is.
 QString avecSeparateur(const QString& dossier);
+// Folder text without its final separators, "/" staying as it is.
+QString sansSeparateurFinal(QString dossier);

@@ -21,13 +21,6 @@ namespace {
 constexpr int kLongueurMax = 254;
 constexpr int kSujetAide = 18;
 
-QPushButton* bouton(const char* nom, const QString& texte, QWidget* parent) {
-    auto* b = nomme<QPushButton>(nom, parent);
-    b->setText(texte);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TFAccesDirect::TFAccesDirect(ContexteCommandes& contexte, QWidget* parent)
@@ -66,7 +59,7 @@ TFAccesDirect::TFAccesDirect(ContexteCommandes& contexte, QWidget* parent)
     cible_ = nomme<QLineEdit>("Cible", bas);
     cible_->setMaxLength(kLongueurMax);
     lbCible->setBuddy(cible_);
-    auto* cherche = bouton("Cherche", QStringLiteral("..."), bas);
+    auto* cherche = boutonNomme("Cherche", QStringLiteral("..."), bas);
     cherche->setAccessibleName(QStringLiteral("Choisir le fichier cible"));
     auto* rappel = nomme<QLabel>("Label4", bas);
     rappel->setText(
@@ -79,12 +72,12 @@ TFAccesDirect::TFAccesDirect(ContexteCommandes& contexte, QWidget* parent)
     g->addWidget(rappel, 4, 0, 1, 2);
 
     auto* boutons = new QHBoxLayout;
-    creation_ = bouton("Creation", QStringLiteral("Créer"), bas);
-    modification_ = bouton("Modification", QStringLiteral("Modifier"), bas);
-    suppression_ = bouton("suppression", QStringLiteral("Supprimer"), bas);
-    verification_ = bouton("verification", QStringLiteral("Vérifier"), bas);
-    auto* fermer = bouton("OKBtn", QStringLiteral("Fermer"), bas);
-    auto* aide = bouton("btAide", QStringLiteral("Aide"), bas);
+    creation_ = boutonNomme("Creation", QStringLiteral("Créer"), bas);
+    modification_ = boutonNomme("Modification", QStringLiteral("Modifier"), bas);
+    suppression_ = boutonNomme("suppression", QStringLiteral("Supprimer"), bas);
+    verification_ = boutonNomme("verification", QStringLiteral("Vérifier"), bas);
+    auto* fermer = boutonNomme("OKBtn", QStringLiteral("Fermer"), bas);
+    auto* aide = boutonNomme("btAide", QStringLiteral("Aide"), bas);
     for (QPushButton* b : {creation_, modification_, suppression_, verification_})
         b->setEnabled(false);
     for (QWidget* b : {static_cast<QWidget*>(creation_), static_cast<QWidget*>(modification_),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -13,4 +14,12 @@ Controle* nomme(const char* nom, QWidget* parent, const QString& nomAccessible =
     if (!nomAccessible.isEmpty())
         controle->setAccessibleName(nomAccessible);
     return controle;
+}
+
+// A push button of a dialog with its caption; Enter presses only the dialog's default button.
+inline QPushButton* boutonNomme(const char* nom, const QString& texte, QWidget* parent) {
+    auto* b = nomme<QPushButton>(nom, parent);
+    b->setText(texte);
+    b->setAutoDefault(false);
+    return b;
 }

@@ -5,6 +5,7 @@
 
 #include "imaging/codecs/Decoding.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,11 @@ public:
     virtual int NbSelectionnes() const = 0;
     virtual void ActuListe() = 0;
     virtual void FocusListe() = 0;
+    // Opens `dossier` in the folder and file lists (after the save-first check); false, with
+    // nothing changed, when it cannot be entered or the check stopped it.
+    virtual bool ouvreDossierListe(const QString& dossier) = 0;
+    // The folder pane's "Rétro" tab (the drive and folder lists) in front.
+    virtual void montreDossiers() = 0;
     // Opens `dossier` (ending with "/") in the list with every picture type listed, then, when
     // `nom` is given, selects that file (the same name in another case when the exact one is
     // missing) and shows it when automatic display is on; a file that does not exist says
@@ -46,6 +52,8 @@ public:
     virtual QStringList filtresImages() const = 0;
     // The direct-access links, which file operations keep in step with the files.
     virtual ListeLiens& liens() = 0;
+    // The last folder visited on each mounted volume, by the volume's root ("" when none yet).
+    virtual QMap<QString, QString>& RepDisk() = 0;
 
     // The busy indicator: whether an operation runs, and holding it for one.
     virtual bool occupe() const = 0;

@@ -50,8 +50,6 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     aPropos = fenetre("TAPropos", QStringLiteral("A propos"), main);
     ficheRenommer = fenetre("TFicheRenommer", QStringLiteral("Renommer"), main);
     remplace = fenetre("TRemplace", QStringLiteral("Remplacer"), main);
-    choixRep = fenetre("TChoixRep", QStringLiteral("Destination"), main);
-    gesRep = fenetre("TGesRep", QStringLiteral("Gestion des répertoires"), main);
 }
 
 void Fenetres::poseLibelles(const TableLibelles& libelles) {

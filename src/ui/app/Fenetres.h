@@ -28,8 +28,6 @@ struct Fenetres {
     QDialog* aPropos = nullptr;
     QDialog* ficheRenommer = nullptr;
     QDialog* remplace = nullptr;
-    QDialog* choixRep = nullptr;
-    QDialog* gesRep = nullptr;
 
     // Creates the windows after the main one, in the program's order, with the splash shown
     // between the two groups; the main window frees the splash at the end of its start.

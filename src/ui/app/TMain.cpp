@@ -1,5 +1,6 @@
 #include "TMain.h"
 #include "ui/acces/CommandesAcces.h"
+#include "ui/acces/CommandesDossiers.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -39,6 +40,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     connecteListe();
     edition_ = std::make_unique<CommandesEdition>(*this, this);
     acces_ = std::make_unique<CommandesAcces>(*this, this);
+    choixDossiers_ = std::make_unique<CommandesDossiers>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -67,6 +69,8 @@ void TMain::rafraichitVue() { zoom_->FiltreZoom(); }
 void TMain::avance(bool suivante) { Naviguer(suivante ? Navigation::Suivant : Navigation::Precedent); }
 
 ListeLiens& TMain::liens() { return acces_->liens(); }
+
+const QString& TMain::derniereDestination() const { return choixDossiers_->derniereDestination(); }
 
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 

@@ -36,6 +36,7 @@ class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class CommandesAcces;
+class CommandesDossiers;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -79,12 +80,12 @@ public:
     const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
-    const QString& derniereDestination() const { return derniereDestination_; }
+    const QString& derniereDestination() const;
     const QString& editeurCourant() const { return editeurCourant_; }
     bool Fermeture() const override { return fermeture_; }
     int NbModifs() const { return image_.nbModifs; }
     int DernierIndex() const { return dernierIndex_; }
-    const QMap<QString, QString>& RepDisk() const { return repDisk_; }
+    QMap<QString, QString>& RepDisk() override { return repDisk_; }
     const Parametres& parametres() const { return parametres_; }
     Parametres& parametres() override { return parametres_; }
     Reglages& reglages() { return reglages_; }
@@ -112,6 +113,8 @@ public:
     // Reads the current folder again; false when the save-first check stopped it.
     bool Raffraichissement();
     void ActuListe() override;
+    bool ouvreDossierListe(const QString& dossier) override;
+    void montreDossiers() override;
     bool ouvreCible(const QString& dossier, const QString& nom) override;
     void revientALaListe() override;
     QStringList filtresImages() const override;
@@ -151,6 +154,8 @@ public:
     CommandesEdition& commandesEdition() { return *edition_; }
     // The direct-access links.
     CommandesAcces& commandesAcces() { return *acces_; }
+    // The destination chooser and the folder manager.
+    CommandesDossiers& commandesDossiers() { return *choixDossiers_; }
     bool verrouille() const { return situation().verrou(); }
     // What decides the enabled commands, as the window stands now.
     SituationCommandes situation() const override;
@@ -251,7 +256,6 @@ private:
     QString fichierAide_;
     QString cheminLangue_;
     QString dossierInitial_;
-    QString derniereDestination_;
     QString editeurCourant_;
     bool fermeture_ = false;
     bool demarre_ = false;
@@ -264,6 +268,7 @@ private:
     std::unique_ptr<CommandesZoom> zoom_;
     std::unique_ptr<CommandesEdition> edition_;
     std::unique_ptr<CommandesAcces> acces_;
+    std::unique_ptr<CommandesDossiers> choixDossiers_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

@@ -2,6 +2,7 @@
 #include "Fenetres.h"
 #include "TMain.h"
 #include "ui/acces/CommandesAcces.h"
+#include "ui/acces/CommandesDossiers.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
 #include "platform/DossierTemporaire.h"
@@ -61,6 +62,7 @@ void TMain::FormShow() {
 
     QDir::setCurrent(env_.dossierProgramme);
     acces_->charge();
+    choixDossiers_->chargeFavoris();
     afficheAvisUnique();
     appliqueEtatFenetre();
 
@@ -70,7 +72,7 @@ void TMain::FormShow() {
     zoom_->lisPasZoom();
 
     editeurCourant_ = parametres_.editeurPrefere;
-    derniereDestination_ = parametres_.repCopie;
+    choixDossiers_->setDerniereDestination(parametres_.repCopie);
 
     QString chemin = cheminLigneCommande(env_.arguments);
     if (!chemin.isEmpty()) {
@@ -152,10 +154,12 @@ void TMain::entreDernierRep() {
 }
 
 void TMain::verifieDestination() {
-    if (QFileInfo(derniereDestination_).isDir())
+    if (choixDossiers_->placeChoix())
         return;
     MessageSimple(Libelle(65) + u'\r' + Libelle(66));
-    derniereDestination_ = parametres_.repCopie = env_.dossierProgramme;
+    parametres_.repCopie = env_.dossierProgramme;
+    choixDossiers_->setDerniereDestination(parametres_.repCopie);
+    choixDossiers_->placeChoix();
     try {
         reglages_.ecrisTexte(Libelle(52), parametres_.repCopie);
         reglages_.termine();

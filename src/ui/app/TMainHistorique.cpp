@@ -1,6 +1,7 @@
 // The history menu: every picture shown during the run, newest first.
 #include "TMain.h"
 #include "core/browse/EtatFichier.h"
+#include "core/browse/ListeFichiers.h"
 #include "core/shell/Demarrage.h"
 
 #include <QAction>
@@ -35,11 +36,11 @@ void TMain::histClick(const QString& chemin) {
 }
 
 bool TMain::ouvreCible(const QString& dossier, const QString& nom) {
-    const QFileInfo info(dossier);
-    if (!info.isDir() || !info.isExecutable())
+    if (!dossierEntrable(dossier))
         return false;
     filterComboBox1_->setCurrentIndex(0);
-    ouvreDossier(dossier);
+    if (!ouvreDossierListe(dossier))
+        return false;
     QCoreApplication::processEvents();
     if (nom.isEmpty())
         return true;

@@ -30,21 +30,6 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-namespace {
-
-QString sansSeparateurFinal(QString dossier) {
-    while (dossier.size() > 1 && dossier.endsWith(u'/'))
-        dossier.chop(1);
-    return dossier;
-}
-
-bool entrable(const QString& dossier) {
-    const QFileInfo info(dossier);
-    return info.isDir() && info.isExecutable();
-}
-
-} // namespace
-
 void TMain::connecteListe() {
     auto* modele = new QFileSystemModel(arbre_);
     modele->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -115,13 +100,7 @@ int TMain::ligneDuNom(const QString& nom) const {
 
 int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
 
-QString TMain::lecteurDe(const QString& dossier) const {
-    // A folder that went away still belongs to the volume of its nearest existing parent.
-    QString chemin = dossier;
-    while (!QFileInfo::exists(chemin) && chemin != QDir::cleanPath(chemin + QStringLiteral("/..")))
-        chemin = QDir::cleanPath(chemin + QStringLiteral("/.."));
-    return QStorageInfo(chemin).rootPath();
-}
+QString TMain::lecteurDe(const QString& dossier) const { return volumeDe(dossier); }
 
 void TMain::selectionneLecteur(const QString& dossier) {
     const int index = lecteurs_->findText(lecteurDe(dossier));
@@ -154,6 +133,17 @@ void TMain::ouvreDossier(const QString& dossier) {
         return;
     dossierCourant_ = sansSeparateurFinal(QDir::cleanPath(dossier));
     Raffraichissement();
+}
+
+bool TMain::ouvreDossierListe(const QString& dossier) {
+    if (!dossierEntrable(dossier))
+        return false;
+    ouvreDossier(dossier);
+    return dossierCourant_ == sansSeparateurFinal(QDir::cleanPath(dossier));
+}
+
+void TMain::montreDossiers() {
+    pageControl2_->setCurrentWidget(findChild<QWidget*>(QStringLiteral("Retro")));
 }
 
 void TMain::ouvreDossierProgramme() {
@@ -201,7 +191,7 @@ bool TMain::Raffraichissement() {
     frappe_.vide();
     dernierIndex_ = -1;
     parametres_.dernierRep = dossierCourant_;
-    if (!entrable(dossierCourant_) || !QDir::setCurrent(dossierCourant_)) {
+    if (!dossierEntrable(dossierCourant_) || !QDir::setCurrent(dossierCourant_)) {
         BoiteMessage(QStringLiteral("M"), 74, 1);
         ouvreDossierProgramme();
     } else {
@@ -221,7 +211,7 @@ void TMain::ActuListe() {
     for (int i = 0; i < fichiers_->count() && index < 0; ++i)
         if (fichiers_->item(i)->isSelected())
             index = i;
-    if (!entrable(dossierCourant_)) {
+    if (!dossierEntrable(dossierCourant_)) {
         BoiteMessage(QStringLiteral("M"), 44, 1);
         repDisk_[lecteurDe(dossierCourant_)] = QString();
         ouvreDossierProgramme();
@@ -265,7 +255,7 @@ void TMain::MajTitre() {
 void TMain::LecteursClick(int index) {
     if (occupe() || repDisk_.isEmpty() || lecteurs_->count() == 0 || index < 0)
         return;
-    if (!entrable(dossierCourant_)) {
+    if (!dossierEntrable(dossierCourant_)) {
         BoiteMessage(QStringLiteral("M"), 70, 2);
         repDisk_[lecteurDe(dossierCourant_)] = QString();
         ouvreDossierProgramme();
@@ -280,7 +270,7 @@ void TMain::ArbreDblClick() {
         return;
     auto* modele = static_cast<QFileSystemModel*>(arbre_->model());
     const QString chemin = modele->filePath(arbre_->currentIndex());
-    if (chemin.isEmpty() || !entrable(chemin))
+    if (chemin.isEmpty() || !dossierEntrable(chemin))
         return; // nothing changes and nothing is reported
     filterComboBox1_->setCurrentIndex(0);
     ouvreDossier(chemin);

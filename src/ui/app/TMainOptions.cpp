@@ -2,6 +2,7 @@
 // list font, picture-area colour and tab position, and the help window.
 #include "Fenetres.h"
 #include "TMain.h"
+#include "ui/acces/CommandesDossiers.h"
 #include "core/shell/Demarrage.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
@@ -46,7 +47,8 @@ void TMain::appliqueOptionsOK(const ValeursOptions& v) {
     p.turbo = v.turbo;
     p.editeurPrefere = editeurCourant_ = v.editeur;
     p.forceEditeur = v.forcEdit;
-    p.repCopie = derniereDestination_ = v.repertoire;
+    p.repCopie = v.repertoire;
+    choixDossiers_->setDerniereDestination(v.repertoire);
     appliquePoliceListes(v.police, v.taille);
     appliqueCouleurImage(v.coulImg);
     appliquePositionOnglets(v.triFicPosTab);

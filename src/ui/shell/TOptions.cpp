@@ -1,4 +1,5 @@
 #include "TOptions.h"
+#include "ui/acces/CommandesDossiers.h"
 
 #include "core/shell/Parametres.h"
 #include "platform/LanceurBureau.h"
@@ -168,10 +169,9 @@ bool TOptions::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void TOptions::ChercherClick() {
-    const QString dossier =
-        principale_->invite().choisitDossier(principale_->Libelle(120), repertoire_->text());
+    const QString dossier = principale_->commandesDossiers().montreChoix(repertoire_->text());
     if (!dossier.isEmpty())
-        repertoire_->setText(dossier.endsWith(u'/') ? dossier : dossier + u'/');
+        repertoire_->setText(dossier);
 }
 
 void TOptions::CherEditClick() {

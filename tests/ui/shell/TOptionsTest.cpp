@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -188,12 +189,24 @@ private slots:
         Options o;
         o.t.invite.dossiers = {QStringLiteral("/tmp")};
         o.t.invite.executables = {QStringLiteral("/usr/bin/env")};
+        // "Chercher" opens the destination chooser; its own folder browser picks /tmp.
+        auto* choix = o.t.controle<QDialog>("TChoixRep");
+        const auto ferme = [&](const char* bouton) {
+            QTimer::singleShot(0, choix, [&, bouton] {
+                if (QString::fromLatin1(bouton) == QLatin1String("btOk"))
+                    QTest::mouseClick(choix->findChild<QToolButton*>("edit1Parcourir"), Qt::LeftButton);
+                QTest::mouseClick(choix->findChild<QPushButton*>(bouton), Qt::LeftButton);
+            });
+        };
+        ferme("btOk");
         o.clique("Chercher");
         o.clique("CherEdit");
         QCOMPARE(o.c<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
         QCOMPARE(o.c<QLineEdit>("editeur")->text(), QStringLiteral("/usr/bin/env"));
+        ferme("btAnnuler");
         o.clique("Chercher"); // cancelled: unchanged
         QCOMPARE(o.c<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
+        QCOMPARE(o.m->derniereDestination(), o.t.prog()); // until the options are applied
         o.clique("BtTwain");
         QCOMPARE(o.t.invite.posees.last().texte,
                  QString::fromUtf8(" Aucune source d'acquisition n'est disponible."));

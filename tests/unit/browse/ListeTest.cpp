@@ -109,8 +109,9 @@ TEST(NomsOctets, EveryNameComesBackAsItsOwnBytes) {
         EXPECT_EQ(octetsDuNom(nom), c.octets) << c.octets.toHex().constData();
         EXPECT_EQ(octetsDuNom(QStringLiteral("/dossier/") + nom), "/dossier/" + c.octets);
         textes.insert(nom);
-        if (!c.echappe)
+        if (!c.echappe) {
             EXPECT_EQ(nom, QFile::decodeName(c.octets));
+        }
     }
     EXPECT_EQ(textes.size(), std::size(cas)); // no two names share a text
 }

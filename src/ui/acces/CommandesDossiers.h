@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/acces/Favoris.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class ContexteCommandes;
+class TChoixRep;
+class TGesRep;
+
+// Choosing a destination folder and managing folders: the chooser every command that writes
+// elsewhere asks (`ChoixDestination`), the main window's "..." that opens a chosen folder, and
+// the folder manager of its top bar. It keeps the last destination and the favourites.
+class CommandesDossiers : public QObject {
+    Q_OBJECT
+public:
+    CommandesDossiers(ContexteCommandes& contexte, QObject* parent);
+    ~CommandesDossiers() override;
+
+    // At start, after the links: the favourites from their file in the program's folder.
+    void chargeFavoris();
+
+    const QString& derniereDestination() const { return derniereDestination_; }
+    void setDerniereDestination(const QString& dossier) { derniereDestination_ = dossier; }
+    // Puts the chooser on the last destination; false when it cannot be entered.
+    bool placeChoix();
+
+    // The folder the user chose, ending with "/", or empty when cancelled. `titre` replaces
+    // the chooser's caption when given; other callers find it as the last call left it.
+    QString ChoixDestination(const QString& titre = {});
+    // The chooser on `depart`, as the options dialog asks it: the folder chosen, ending with
+    // "/", or empty when cancelled; the last destination stays as it was.
+    QString montreChoix(const QString& depart);
+    // As ChoixDestination, or nothing when the chooser is already open (the folder manager was
+    // opened from it).
+    std::optional<QString> choixSiPossible();
+
+    TChoixRep& choixRep() { return *choixRep_; }
+    TGesRep& gesRep() { return *gesRep_; }
+    Favoris& favoris() { return favoris_; }
+
+    // Handlers.
+    void BtDestinClick();
+    void SpeedButton2Click();
+
+private:
+    QString gereDossiers(const QString& dossier);
+
+    ContexteCommandes& contexte_;
+    Favoris favoris_;
+    QString derniereDestination_;
+    bool choixOuvert_ = false;
+    TChoixRep* choixRep_ = nullptr;
+    TGesRep* gesRep_ = nullptr;
+};
