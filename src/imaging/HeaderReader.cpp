@@ -1,4 +1,5 @@
 #include "HeaderReader.h"
+#include "codecs/GifCodec.h"
 
 #include "ByteReader.h"
 #include "FileBytes.h"
@@ -275,7 +276,7 @@ ImageInfo readInfo(QByteArrayView data) noexcept {
         return jpegInfo(r);
     if (r.startsWith(0, "\x89PNG\r\n\x1A\n"))
         return pngInfo(r);
-    if (r.startsWith(0, "GIF87a") || r.startsWith(0, "GIF89a"))
+    if (isGif(data))
         return gifInfo(r);
     if (r.startsWith(0, "II") || r.startsWith(0, "MM"))
         return tiffInfo(r);

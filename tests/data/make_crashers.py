@@ -97,3 +97,5 @@ put("jpeg_progressive_16384.jpg", jpeg(0xC2, 16384, 16384, 3, False, bytes(399))
 put("jpeg_too_short.jpg", jpeg(0xC0, 4096, 4096, 1, True, bytes(300)))
 # Lines of 1000 bytes for a picture 2 pixels wide.
 put("pcx_line_too_long.pcx", pcx(2, 2, 8, 1, 1000, False, bytes(2000)))
+# A GIF of an unknown version ("44a"), which giflib would read: it is no GIF.
+put("gif_unknown_version.gif", bytes.fromhex("474946343461090009 00f000000000010000 0821f904010000 01002c000000000900 090000 02088c8fa96bc00fa3 2c003b".replace(" ", "")))

@@ -79,7 +79,14 @@ std::int64_t leastCodeBytes(std::int64_t pixels, int codeSize) {
 
 } // namespace
 
+bool isGif(QByteArrayView data) {
+    return data.startsWith(QByteArrayView("GIF87a")) || data.startsWith(QByteArrayView("GIF89a"));
+}
+
 Decoded decodeGif(QByteArrayView data, const DecodeOptions& options) {
+    // giflib looks at "GIF" alone; the version tells a GIF from other bytes that start alike.
+    if (!isGif(data))
+        return Decoded::failure(QStringLiteral("not a GIF picture (no GIF87a or GIF89a signature)"));
     MemorySource source{reinterpret_cast<const GifByteType*>(data.data()),
                         static_cast<std::size_t>(data.size()), 0};
     int error = 0;

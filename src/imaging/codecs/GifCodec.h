@@ -11,4 +11,7 @@ namespace imaging {
 // one with a display delay, or to the end, each disposed of as it says before the next.
 Decoded decodeGif(QByteArrayView data, const DecodeOptions& options);
 
+// True when the bytes start with a GIF signature of a known version (87a or 89a).
+bool isGif(QByteArrayView data);
+
 } // namespace imaging

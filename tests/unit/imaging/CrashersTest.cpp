@@ -22,6 +22,7 @@ const std::map<QString, const char*> kReasons = {
     {"gif_frame_too_short.gif", "too short for its first frame of 4096 x 4096"},
     {"gif_huge_screen.gif", "declared size 65535 x 65535 is beyond the limits"},
     {"gif_no_frame.gif", "holds no picture"},
+    {"gif_unknown_version.gif", "no GIF87a or GIF89a signature"},
     {"gif_screen_16384.gif", "would need 1024 MB, more than the 768 MB allowed"},
     {"ico_entry_outside.ico", "not an icon or cursor directory"},
     {"jpeg_huge_size.jpg", "declared size 65000 x 65000 is beyond the limits"},
