@@ -12,3 +12,11 @@ QList<FiltreImages> construitFiltres(const QString& texteStocke, const QString& 
         filtres.append({champs.at(i), champs.at(i + 1)});
     return filtres;
 }
+
+QString motifsDuFiltre(const QString& filtre) {
+    const qsizetype debut = filtre.lastIndexOf(u'(');
+    const qsizetype fin = filtre.lastIndexOf(u')');
+    if (debut < 0 || fin <= debut)
+        return QStringLiteral("*");
+    return filtre.mid(debut + 1, fin - debut - 1).simplified().replace(u' ', u';');
+}

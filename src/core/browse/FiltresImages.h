@@ -15,3 +15,7 @@ struct FiltreImages {
 // star restricts every pattern to names beginning with that prefix ("a*" turns "*.png" into
 // "a*.png").
 QList<FiltreImages> construitFiltres(const QString& texteStocke, const QString& masque);
+
+// The patterns of a name filter "description (*.jpg *.png)", as a mask "*.jpg;*.png"; "*" when
+// it names none.
+QString motifsDuFiltre(const QString& filtre);

@@ -4,6 +4,7 @@
 #include "core/acces/Favoris.h"
 #include "core/acces/LiensAcces.h"
 #include "core/acces/ListeLiens.h"
+#include "core/browse/FiltresImages.h"
 #include "core/browse/ListeFichiers.h"
 #include "core/browse/Masque.h"
 #include "core/shell/Demarrage.h"
@@ -29,15 +30,6 @@
 namespace {
 
 constexpr int kSujetAide = 19;
-
-// The patterns of a name filter "description (*.jpg *.png)", as a mask "*.jpg;*.png".
-QString motifsDuFiltre(const QString& filtre) {
-    const qsizetype debut = filtre.lastIndexOf(u'(');
-    const qsizetype fin = filtre.lastIndexOf(u')');
-    if (debut < 0 || fin <= debut)
-        return QStringLiteral("*");
-    return filtre.mid(debut + 1, fin - debut - 1).simplified().replace(u' ', u';');
-}
 
 } // namespace
 
@@ -175,10 +167,7 @@ QString TChoixRep::choisi() const { return edit1_->text(); }
 bool TChoixRep::montre() {
     favoris_->setCurrentIndex(-1);
     findChild<QPushButton*>(QStringLiteral("btOk"))->setFocus();
-    filtre_->clear();
-    for (const QString& f : contexte_.filtresImages())
-        filtre_->addItem(f, motifsDuFiltre(f));
-    filtre_->setCurrentIndex(0);
+    remplitFiltres(*filtre_, contexte_.filtresImages());
     accesDirect_->clear();
     for (const QString& ligne : contexte_.liens().liste().lignes())
         accesDirect_->addItem(liens::texte(ligne), ligne);

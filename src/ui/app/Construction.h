@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/browse/FiltresImages.h"
+
+#include <QComboBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
 
@@ -22,4 +26,13 @@ inline QPushButton* boutonNomme(const char* nom, const QString& texte, QWidget* 
     b->setText(texte);
     b->setAutoDefault(false);
     return b;
+}
+
+// A file-type list of a dialog filled with the main window's name filters, each entry holding
+// its mask, the first chosen.
+inline void remplitFiltres(QComboBox& liste, const QStringList& filtres) {
+    liste.clear();
+    for (const QString& f : filtres)
+        liste.addItem(f, motifsDuFiltre(f));
+    liste.setCurrentIndex(0);
 }

@@ -33,6 +33,8 @@ public:
     // The list: the current folder, the selection, reading it again, giving it the focus.
     virtual QString RepCourant() const = 0;
     virtual int NbSelectionnes() const = 0;
+    // The names of the selected entries, in list order.
+    virtual QStringList nomsSelectionnes() const = 0;
     virtual void ActuListe() = 0;
     virtual void FocusListe() = 0;
     // Opens `dossier` in the folder and file lists (after the save-first check); false, with
@@ -52,6 +54,9 @@ public:
     virtual QStringList filtresImages() const = 0;
     // The direct-access links, which file operations keep in step with the files.
     virtual ListeLiens& liens() = 0;
+    // The destination chooser under the caption `titre`: the folder chosen, ending with "/",
+    // or empty when cancelled.
+    virtual QString ChoixDestination(const QString& titre) = 0;
     // The last folder visited on each mounted volume, by the volume's root ("" when none yet).
     virtual QMap<QString, QString>& RepDisk() = 0;
 

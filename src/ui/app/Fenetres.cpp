@@ -48,8 +48,6 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
 
     fullSlide = fenetre("TFullSlide", QStringLiteral("Plein écran"), main);
     aPropos = fenetre("TAPropos", QStringLiteral("A propos"), main);
-    ficheRenommer = fenetre("TFicheRenommer", QStringLiteral("Renommer"), main);
-    remplace = fenetre("TRemplace", QStringLiteral("Remplacer"), main);
 }
 
 void Fenetres::poseLibelles(const TableLibelles& libelles) {

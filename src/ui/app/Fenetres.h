@@ -26,8 +26,6 @@ struct Fenetres {
     QDialog* video = nullptr;
     QDialog* fullSlide = nullptr;
     QDialog* aPropos = nullptr;
-    QDialog* ficheRenommer = nullptr;
-    QDialog* remplace = nullptr;
 
     // Creates the windows after the main one, in the program's order, with the splash shown
     // between the two groups; the main window frees the splash at the end of its start.

@@ -1,6 +1,7 @@
 #include "TMain.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
+#include "ui/fichiers/CommandesCopie.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -41,6 +42,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     edition_ = std::make_unique<CommandesEdition>(*this, this);
     acces_ = std::make_unique<CommandesAcces>(*this, this);
     choixDossiers_ = std::make_unique<CommandesDossiers>(*this, this);
+    copie_ = std::make_unique<CommandesCopie>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -69,6 +71,8 @@ void TMain::rafraichitVue() { zoom_->FiltreZoom(); }
 void TMain::avance(bool suivante) { Naviguer(suivante ? Navigation::Suivant : Navigation::Precedent); }
 
 ListeLiens& TMain::liens() { return acces_->liens(); }
+
+QString TMain::ChoixDestination(const QString& titre) { return choixDossiers_->ChoixDestination(titre); }
 
 const QString& TMain::derniereDestination() const { return choixDossiers_->derniereDestination(); }
 

@@ -36,6 +36,7 @@ class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class CommandesAcces;
+class CommandesCopie;
 class CommandesDossiers;
 class CommandesEdition;
 class CommandesZoom;
@@ -105,6 +106,8 @@ public:
     // Folder and file list.
     QString RepCourant() const override;
     int NbSelectionnes() const override;
+    QStringList nomsSelectionnes() const override;
+    QString ChoixDestination(const QString& titre) override;
     // The row of the list's entry for a file name: the exact name, else the same name in
     // another case; -1 when none.
     int ligneDuNom(const QString& nom) const;
@@ -156,6 +159,8 @@ public:
     CommandesAcces& commandesAcces() { return *acces_; }
     // The destination chooser and the folder manager.
     CommandesDossiers& commandesDossiers() { return *choixDossiers_; }
+    // Copy and move, and the replace question other commands borrow.
+    CommandesCopie& commandesCopie() { return *copie_; }
     bool verrouille() const { return situation().verrou(); }
     // What decides the enabled commands, as the window stands now.
     SituationCommandes situation() const override;
@@ -269,6 +274,7 @@ private:
     std::unique_ptr<CommandesEdition> edition_;
     std::unique_ptr<CommandesAcces> acces_;
     std::unique_ptr<CommandesDossiers> choixDossiers_;
+    std::unique_ptr<CommandesCopie> copie_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

@@ -98,6 +98,14 @@ int TMain::ligneDuNom(const QString& nom) const {
     return trouves.isEmpty() ? -1 : fichiers_->row(trouves.first());
 }
 
+QStringList TMain::nomsSelectionnes() const {
+    QStringList noms;
+    for (int i = 0; i < fichiers_->count(); ++i)
+        if (fichiers_->item(i)->isSelected())
+            noms.append(fichiers_->item(i)->text());
+    return noms;
+}
+
 int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
 
 QString TMain::lecteurDe(const QString& dossier) const { return volumeDe(dossier); }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CopieFichier.h"
+
+#include <QString>
+#include <QStringList>
+
+class ListeLiens;
+
+// Answers of the replace question, as the callers compare them.
+namespace Remplacement {
+constexpr int Remplacer = 1;
+constexpr int ToutRemplacer = 6;
+constexpr int Passer = 5;
+constexpr int Annuler = 2;
+} // namespace Remplacement
+
+// What a copy or move batch asks of the program around it; the main window's feature answers
+// with its dialogs, a test with a script.
+class PortsCopie {
+public:
+    virtual ~PortsCopie() = default;
+    virtual QString Libelle(int n) const = 0;
+    // A warning (1) or error (2) box with one OK button.
+    virtual void signale(const QString& texte, int genre) = 0;
+    // A plain notice box.
+    virtual void avise(const QString& texte) = 0;
+    virtual void afficheMessage(const QString& texte) = 0;
+    virtual QString titre() const = 0;
+    virtual void setTitre(const QString& titre) = 0;
+    // The replace question for writing `source` over the existing `cible`.
+    virtual int DemandeRemplacer(const QString& source, const QString& cible) = 0;
+    // The free bytes where `cible` would go (-1 unknown); the option that disables the check.
+    virtual qint64 espaceLibre(const QString& cible) { return fichiers::espaceLibre(cible); }
+    virtual bool controleTailleDesactive() const = 0;
+    // Progress of one file's copy; false asks it to stop.
+    virtual bool progression(qint64 copies, qint64 total) = 0;
+    // The links that a move keeps in step; none when null.
+    virtual ListeLiens* liens() = 0;
+};
+
+// Results of CopieControlee.
+namespace Copie {
+constexpr int Faite = 0;
+constexpr int Echec = -1;
+constexpr int PlaceInsuffisante = -2;
+constexpr int SourceAbsente = -3;
+} // namespace Copie
+
+// Whether the copy may proceed as far as free space goes: a source of exactly the free space
+// passes; a target on no known volume (free space -1) fails unless the check is disabled.
+bool PlaceSuffisante(const QString& source, const QString& cible, PortsCopie& ports);
+
+// Copies `source` over `cible` after the free-space and existence checks, each reported; a
+// copy that fails is reported too, naming the file and the reason, and leaves the target as it
+// was. `durable` writes the copy to the disk before it is named (a move deletes the source
+// next). Returns one of Copie's values.
+int CopieControlee(const QString& source, const QString& cible, PortsCopie& ports,
+                   bool durable = false);
+
+// The copy or move of selected files of one folder to another, with the replace question.
+class LotCopie {
+public:
+    LotCopie(PortsCopie& ports, bool deplacement) : ports_(ports), deplacement_(deplacement) {}
+
+    struct Bilan {
+        int faits = 0;          // files written at the destination
+        int liensModifies = 0;  // links that followed a moved file
+        bool complet = false;   // every file was handled (copied, moved or skipped)
+    };
+    // `dossier` and `destination` end with "/".
+    Bilan execute(const QString& dossier, const QStringList& noms, const QString& destination);
+
+private:
+    // Moves one file whose target is free or is to be replaced; false ends the batch.
+    bool deplace(const QString& source, const QString& cible, bool remplace, Bilan& bilan);
+
+    PortsCopie& ports_;
+    bool deplacement_;
+};

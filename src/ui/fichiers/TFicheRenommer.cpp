@@ -1,0 +1,205 @@
+#include "TFicheRenommer.h"
+
+#include "core/browse/FiltresImages.h"
+#include "core/browse/ListeFichiers.h"
+#include "core/browse/Masque.h"
+#include "core/fichiers/NomsFichiers.h"
+#include "ui/app/Construction.h"
+#include "ui/app/ContexteCommandes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSujetAide = 24;
+
+QLineEdit* champ(const char* nom, const QString& texte, int longueur, QWidget* parent) {
+    auto* c = nomme<QLineEdit>(nom, parent);
+    c->setText(texte);
+    c->setMaxLength(longueur);
+    return c;
+}
+
+} // namespace
+
+TFicheRenommer::TFicheRenommer(ContexteCommandes& contexte, QWidget* parent)
+    : QDialog(parent), contexte_(contexte) {
+    setObjectName(QStringLiteral("TFicheRenommer"));
+    construit();
+    choisitDefaut(annuler_);
+}
+
+void TFicheRenommer::construit() {
+    auto* l = new QHBoxLayout(this);
+    auto* gauche = new QVBoxLayout;
+
+    auto* seul = new QGridLayout;
+    lbFichierSeul_ = nomme<QLabel>("lbFichierSeul", this);
+    lbFichierSeul_->setText(QStringLiteral(" Fichier seul "));
+    auto* label1 = nomme<QLabel>("Label1", this);
+    auto* label2 = nomme<QLabel>("Label2", this);
+    edNomFic_ = champ("EdNomFic", QStringLiteral("NomFic"), 200, this);
+    extension_ = champ("Extension", QStringLiteral(".EXT"), 40, this);
+    extension_->setReadOnly(true);
+    auto* label3 = nomme<QLabel>("Label3", this);
+    auto* label4 = nomme<QLabel>("Label4", this);
+    ok_ = boutonNomme("Ok", QStringLiteral("OK"), this);
+    seul->addWidget(lbFichierSeul_, 0, 0, 1, 2);
+    seul->addWidget(label1, 1, 0, 1, 2);
+    seul->addWidget(label2, 2, 0, 1, 2);
+    seul->addWidget(edNomFic_, 3, 0);
+    seul->addWidget(extension_, 3, 1);
+    seul->addWidget(label3, 4, 0, 1, 2);
+    seul->addWidget(label4, 5, 0, 1, 2);
+    seul->addWidget(ok_, 6, 1);
+    gauche->addLayout(seul);
+
+    auto* serie = new QGridLayout;
+    lbSerie_ = nomme<QLabel>("lbSerie", this);
+    lbSerie_->setText(QStringLiteral(" Série "));
+    auto* label6 = nomme<QLabel>("Label6", this);
+    auto* label7 = nomme<QLabel>("Label7", this);
+    auto* lbRacine = nomme<QLabel>("lbRacine", this);
+    racine_ = champ("Racine", QStringLiteral("Image"), 30, this);
+    lbRacine->setBuddy(racine_);
+    auto* lbCompteur = nomme<QLabel>("lbCompteur", this);
+    compteur_ = champ("Compteur", QStringLiteral("*"), 6, this);
+    lbCompteur->setBuddy(compteur_);
+    racineDate_ = boutonNomme("RacineDate", QStringLiteral("Date"), this);
+    compteurAuto_ = boutonNomme("CompteurAuto", QStringLiteral("auto"), this);
+    serier_ = boutonNomme("Serier", QStringLiteral("Série"), this);
+    serie->addWidget(lbSerie_, 0, 0, 1, 3);
+    serie->addWidget(label6, 1, 0, 1, 3);
+    serie->addWidget(label7, 2, 0, 1, 3);
+    serie->addWidget(lbRacine, 3, 0);
+    serie->addWidget(racine_, 3, 1);
+    serie->addWidget(racineDate_, 3, 2);
+    serie->addWidget(lbCompteur, 4, 0);
+    serie->addWidget(compteur_, 4, 1);
+    serie->addWidget(compteurAuto_, 4, 2);
+    serie->addWidget(serier_, 5, 2);
+    gauche->addLayout(serie);
+
+    auto* boutons = new QHBoxLayout;
+    annuler_ = boutonNomme("Annuler", QStringLiteral("Annuler"), this);
+    auto* aide = boutonNomme("BtAide", QStringLiteral("Aide"), this);
+    boutons->addStretch(1);
+    boutons->addWidget(annuler_);
+    boutons->addWidget(aide);
+    gauche->addLayout(boutons);
+    l->addLayout(gauche, 1);
+
+    auto* droite = new QVBoxLayout;
+    rep_ = nomme<QLabel>("rep", this);
+    filtre_ = nomme<QComboBox>("FilterComboBox1", this, QStringLiteral("Types de fichiers"));
+    fics_ = nomme<QListWidget>("fics", this, QStringLiteral("Fichiers du dossier"));
+    droite->addWidget(rep_);
+    droite->addWidget(filtre_);
+    droite->addWidget(fics_, 1);
+    l->addLayout(droite, 1);
+
+    connect(edNomFic_, &QLineEdit::textEdited, this, [this] { EdNomFicChange(); });
+    // Enter in the name field confirms when no default button takes it.
+    connect(edNomFic_, &QLineEdit::returnPressed, this, [this] {
+        if (!ok_->isDefault() || !ok_->isEnabled())
+            done(Ok);
+    });
+    connect(ok_, &QPushButton::clicked, this, [this] { done(Ok); });
+    connect(serier_, &QPushButton::clicked, this, [this] { done(Serie); });
+    connect(annuler_, &QPushButton::clicked, this, [this] { done(Annule); });
+    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(filtre_, &QComboBox::activated, this, [this] { remplitFichiers(); });
+}
+
+void TFicheRenommer::poseLibelles() {
+    const auto pose = [this](const char* nom, const QString& texte) {
+        QObject* c = findChild<QObject*>(QString::fromLatin1(nom));
+        if (auto* label = qobject_cast<QLabel*>(c))
+            label->setText(texte);
+        else if (auto* b = qobject_cast<QPushButton*>(c))
+            b->setText(texte);
+    };
+    const QString blanc = QStringLiteral(" ");
+    pose("lbFichierSeul", blanc + contexte_.Libelle(331) + blanc);
+    pose("lbSerie", blanc + contexte_.Libelle(332) + blanc);
+    const struct {
+        const char* nom;
+        int libelle;
+    } textes[] = {{"Label1", 224}, {"Label2", 225}, {"Label3", 226}, {"Label4", 227},
+                  {"Ok", 228},     {"Label6", 333}, {"Label7", 334}, {"lbRacine", 335},
+                  {"lbCompteur", 336}, {"Serier", 337}, {"Annuler", 229}, {"BtAide", 28}};
+    for (const auto& t : textes)
+        pose(t.nom, contexte_.Libelle(t.libelle));
+}
+
+void TFicheRenommer::prepareSeul(const QString& titre, const QString& nom,
+                                 const QString& extension, const QString& dossier) {
+    setWindowTitle(titre);
+    edNomFic_->setText(nom);
+    extension_->setText(extension);
+    dossier_ = dossier;
+    edNomFic_->setEnabled(true);
+    racine_->setEnabled(false);
+}
+
+int TFicheRenommer::montre() {
+    poseLibelles();
+    appliqueModes();
+    rep_->setText(dossier_);
+    remplitFiltres(*filtre_, contexte_.filtresImages());
+    remplitFichiers();
+    (edNomFic_->isEnabled() ? edNomFic_ : racine_)->setFocus();
+    return exec();
+}
+
+void TFicheRenommer::appliqueModes() {
+    const bool serie = racine_->isEnabled();
+    ok_->setEnabled(edNomFic_->isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(compteur_), static_cast<QWidget*>(racineDate_),
+                       static_cast<QWidget*>(serier_), static_cast<QWidget*>(compteurAuto_)})
+        w->setEnabled(serie);
+    // The group that does not apply is drawn greyed.
+    for (const char* nom : {"lbSerie", "lbRacine", "lbCompteur"})
+        findChild<QLabel*>(QString::fromLatin1(nom))->setEnabled(serie);
+    lbFichierSeul_->setEnabled(edNomFic_->isEnabled());
+}
+
+void TFicheRenommer::remplitFichiers() {
+    fics_->clear();
+    fics_->addItems(fichiersDuDossier(dossier_, Masque(filtre_->currentData().toString())));
+}
+
+void TFicheRenommer::choisitDefaut(QPushButton* bouton) {
+    for (QPushButton* b : {ok_, serier_, annuler_})
+        b->setDefault(b == bouton);
+}
+
+void TFicheRenommer::EdNomFicChange() {
+    choisitDefaut(ok_);
+    const QString texte = edNomFic_->text();
+    if (!NomValide(texte)) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        edNomFic_->setFocus();
+        ok_->setEnabled(false);
+        return;
+    }
+    ok_->setEnabled(true);
+    // The folder's first name that begins with the text shows which names are taken.
+    for (int i = 0; i < fics_->count(); ++i)
+        if (fics_->item(i)->text().startsWith(texte, Qt::CaseInsensitive)) {
+            fics_->setCurrentRow(i);
+            break;
+        }
+}
+
+QString TFicheRenommer::nom() const { return edNomFic_->text(); }
+QString TFicheRenommer::extension() const { return extension_->text(); }
+QString TFicheRenommer::racine() const { return racine_->text(); }
+QString TFicheRenommer::compteur() const { return compteur_->text(); }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+class ContexteCommandes;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The rename dialog: a new name for one file ("Fichier seul"), or a root and a counter for a
+// series of files ("Série"). Commands and other dialogs lend it; it keeps its texts from one
+// use to the next.
+class TFicheRenommer : public QDialog {
+    Q_OBJECT
+public:
+    // Results, as the callers compare them.
+    static constexpr int Ok = 1;
+    static constexpr int Serie = 6;
+    static constexpr int Annule = 2;
+
+    TFicheRenommer(ContexteCommandes& contexte, QWidget* parent);
+
+    // Single mode: the name field holds `nom`, the extension field `extension`; the series
+    // controls are disabled. `dossier` (ending with "/") is the folder whose files it lists.
+    void prepareSeul(const QString& titre, const QString& nom, const QString& extension,
+                     const QString& dossier);
+    // Shows the dialog modally; returns Ok, Serie or Annule.
+    int montre();
+
+    QString nom() const;
+    QString extension() const;
+    QString racine() const;
+    QString compteur() const;
+
+    // Handlers.
+    void EdNomFicChange();
+
+private:
+    void construit();
+    void poseLibelles();
+    void remplitFichiers();
+    void appliqueModes();
+    void choisitDefaut(QPushButton* bouton);
+
+    ContexteCommandes& contexte_;
+    QString dossier_;
+    QLabel* lbFichierSeul_ = nullptr;
+    QLineEdit* edNomFic_ = nullptr;
+    QLineEdit* extension_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QLabel* lbSerie_ = nullptr;
+    QLineEdit* racine_ = nullptr;
+    QLineEdit* compteur_ = nullptr;
+    QPushButton* racineDate_ = nullptr;
+    QPushButton* compteurAuto_ = nullptr;
+    QPushButton* serier_ = nullptr;
+    QPushButton* annuler_ = nullptr;
+    QLabel* rep_ = nullptr;
+    QComboBox* filtre_ = nullptr;
+    QListWidget* fics_ = nullptr;
+};

@@ -1,0 +1,228 @@
+#include "TRemplace.h"
+
+#include "TFicheRenommer.h"
+#include "core/fichiers/ChampsRemplace.h"
+#include "core/fichiers/CopieFichier.h"
+#include "core/fichiers/LotCopie.h"
+#include "core/fichiers/NomsFichiers.h"
+#include "imaging/ImageLoader.h"
+#include "ui/app/Construction.h"
+#include "ui/app/ContexteCommandes.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSujetAide = 16;
+constexpr QSize kBoite(200, 150);
+
+// The value fields of each column, in the order of their row captions (labels 218 to 222).
+constexpr const char* kChampsSource[] = {"cNom", "cTaille", "cOctets", "cDate", "cHeure"};
+constexpr const char* kChampsCible[] = {"Nom", "Taille", "Octets", "Date", "Heure"};
+
+QStringList valeurs(const ChampsFichier& c) { return {c.dossier, c.dimensions, c.kilos, c.date, c.heure}; }
+
+} // namespace
+
+TRemplace::TRemplace(ContexteCommandes& contexte, TFicheRenommer& renommer, QWidget* parent)
+    : QDialog(parent), contexte_(contexte), renommer_(renommer) {
+    setObjectName(QStringLiteral("TRemplace"));
+    setWindowTitle(QStringLiteral("Remplacer?"));
+    construit();
+}
+
+void TRemplace::construit() {
+    auto* l = new QVBoxLayout(this);
+    auto* titre = new QHBoxLayout;
+    titre->addWidget(nomme<QLabel>("lbMsgImgExist", this));
+    destination_ = nomme<QLabel>("Destination", this);
+    destination_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    titre->addWidget(destination_, 1);
+    l->addLayout(titre);
+
+    auto* g = new QGridLayout;
+    g->addWidget(nomme<QLabel>("lbACopier", this), 0, 1);
+    g->addWidget(nomme<QLabel>("lbSeraRempl", this), 0, 2);
+    const auto boite = [this](const char* nom) {
+        auto* b = nomme<QLabel>(nom, this, QStringLiteral("Image"));
+        b->setFixedSize(kBoite);
+        b->setAlignment(Qt::AlignCenter);
+        b->setFrameShape(QFrame::StyledPanel);
+        return b;
+    };
+    gauche_.boite = boite("Cimage");
+    droite_.boite = boite("Rimage");
+    g->addWidget(gauche_.boite, 1, 1);
+    g->addWidget(droite_.boite, 1, 2);
+    gauche_.montrer = boutonNomme("cMontrer", QStringLiteral("Montrer !"), this);
+    droite_.montrer = boutonNomme("Montrer", QStringLiteral("Montrer !"), this);
+    g->addWidget(gauche_.montrer, 2, 1);
+    g->addWidget(droite_.montrer, 2, 2);
+    for (int ligne = 0; ligne < 5; ++ligne) {
+        g->addWidget(nomme<QLabel>(QStringLiteral("lbChamp%1").arg(ligne).toLatin1().constData(), this),
+                     3 + ligne, 0);
+        g->addWidget(nomme<QLabel>(kChampsSource[ligne], this), 3 + ligne, 1);
+        g->addWidget(nomme<QLabel>(kChampsCible[ligne], this), 3 + ligne, 2);
+    }
+    l->addLayout(g);
+
+    auto* boutons = new QHBoxLayout;
+    auto* renommer = boutonNomme("Renommer", QStringLiteral("Renommer"), this);
+    auto* remplacer = boutonNomme("BtRemplacer", QStringLiteral("Remplacer"), this);
+    remplacer->setDefault(true);
+    toutRemplacer_ = boutonNomme("btToutRemplacer", QStringLiteral("Tout remplacer"), this);
+    passer_ = boutonNomme("btPasser", QStringLiteral("Passer"), this);
+    auto* annuler = boutonNomme("CancelBtn", QStringLiteral("Annuler"), this);
+    auto* aide = boutonNomme("HelpBtn", QStringLiteral("Aide"), this);
+    boutons->addWidget(renommer);
+    boutons->addStretch(1);
+    for (QPushButton* b : {remplacer, toutRemplacer_, passer_, annuler, aide})
+        boutons->addWidget(b);
+    l->addLayout(boutons);
+
+    connect(gauche_.montrer, &QPushButton::clicked, this, [this] { cMontrerClick(); });
+    connect(droite_.montrer, &QPushButton::clicked, this, [this] { MontrerClick(); });
+    connect(renommer, &QPushButton::clicked, this, [this] { RenommerClick(); });
+    connect(remplacer, &QPushButton::clicked, this, [this] { done(Remplacement::Remplacer); });
+    connect(toutRemplacer_, &QPushButton::clicked, this, [this] { done(Remplacement::ToutRemplacer); });
+    connect(passer_, &QPushButton::clicked, this, [this] { done(Remplacement::Passer); });
+    connect(annuler, &QPushButton::clicked, this, [this] { done(Remplacement::Annuler); });
+    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+}
+
+void TRemplace::poseLibelles() {
+    const struct {
+        const char* nom;
+        int libelle;
+    } textes[] = {{"lbMsgImgExist", 211}, {"lbACopier", 212},   {"lbSeraRempl", 213},
+                  {"cMontrer", 214},      {"Montrer", 214},     {"Renommer", 114},
+                  {"BtRemplacer", 215},   {"btPasser", 216},    {"btToutRemplacer", 217},
+                  {"CancelBtn", 173},     {"HelpBtn", 6},       {"lbChamp0", 218},
+                  {"lbChamp1", 219},      {"lbChamp2", 220},    {"lbChamp3", 221},
+                  {"lbChamp4", 222}};
+    for (const auto& t : textes) {
+        QObject* c = findChild<QObject*>(QString::fromLatin1(t.nom));
+        if (auto* label = qobject_cast<QLabel*>(c))
+            label->setText(contexte_.Libelle(t.libelle));
+        else if (auto* b = qobject_cast<QPushButton*>(c))
+            b->setText(contexte_.Libelle(t.libelle));
+    }
+}
+
+int TRemplace::DemandeRemplacer(const QString& source, const QString& cible) {
+    poseLibelles();
+    vide(gauche_);
+    vide(droite_);
+    source_ = source;
+    cible_ = cible;
+    destination_->setText(cible);
+    gauche_.montrer->setEnabled(true);
+    droite_.montrer->setEnabled(true);
+    const bool seul = contexte_.NbSelectionnes() < 2;
+    toutRemplacer_->setEnabled(!seul);
+    passer_->setEnabled(!seul);
+    if (seul) {
+        // One file: both pictures at once, nothing more to show.
+        charge(gauche_, source_);
+        charge(droite_, cible_);
+        gauche_.montrer->setEnabled(false);
+        droite_.montrer->setEnabled(false);
+    }
+    remplitChamps();
+    findChild<QPushButton*>(QStringLiteral("BtRemplacer"))->setFocus();
+    const int reponse = exec();
+    vide(gauche_);
+    vide(droite_);
+    // Closing the window is cancelling.
+    return reponse == QDialog::Rejected ? Remplacement::Annuler : reponse;
+}
+
+void TRemplace::cMontrerClick() {
+    charge(gauche_, source_);
+    remplitChamps();
+}
+
+void TRemplace::MontrerClick() {
+    charge(droite_, cible_);
+    remplitChamps();
+}
+
+void TRemplace::charge(Colonne& colonne, const QString& chemin) {
+    imaging::DecodeOptions options;
+    options.targetSize = kBoite;
+    options.memoryBudget = imaging::kBrowseBudget;
+    const imaging::LoadResult lu = imaging::loadImage(chemin, options);
+    // A picture that cannot be read leaves its box empty.
+    if (!lu.ok()) {
+        vide(colonne);
+        return;
+    }
+    colonne.dimensions = QSize(lu.info.width, lu.info.height);
+    const QImage ajustee = lu.image.size().boundedTo(kBoite) == lu.image.size()
+                               ? lu.image
+                               : lu.image.scaled(kBoite, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    colonne.boite->setPixmap(QPixmap::fromImage(ajustee));
+}
+
+void TRemplace::vide(Colonne& colonne) {
+    colonne.boite->clear();
+    colonne.dimensions = QSize();
+}
+
+void TRemplace::remplitChamps() {
+    const auto champs = [this](const char* const (&noms)[5]) {
+        QList<QLabel*> c;
+        for (const char* nom : noms)
+            c.append(findChild<QLabel*>(QString::fromLatin1(nom)));
+        return c;
+    };
+    const QList<QLabel*> source = champs(kChampsSource), cible = champs(kChampsCible);
+    if (source_.isEmpty() || cible_.isEmpty()) {
+        for (const QList<QLabel*>& colonne : {source, cible})
+            for (int i = 0; i < 5; ++i)
+                colonne[i]->setText(i == 0 ? contexte_.Libelle(223) : QString());
+        return;
+    }
+    const QStringList vs = valeurs(champsFichier(
+        source_, gauche_.dimensions.isValid() ? gauche_.dimensions : gauche_.boite->size()));
+    const QStringList vc = valeurs(champsFichier(
+        cible_, droite_.dimensions.isValid() ? droite_.dimensions : droite_.boite->size()));
+    for (int i = 0; i < 5; ++i) {
+        source[i]->setText(vs[i]);
+        cible[i]->setText(vc[i]);
+        // What differs from the file to write stands out.
+        cible[i]->setStyleSheet(vc[i] == vs[i] ? QStringLiteral("color: navy")
+                                               : QStringLiteral("color: maroon"));
+    }
+}
+
+void TRemplace::RenommerClick() {
+    const QFileInfo existant(cible_);
+    renommer_.prepareSeul(contexte_.Libelle(114), nomSansExtension(existant.fileName()),
+                          extensionDe(existant.fileName()), existant.absolutePath() + u'/');
+    const int resultat = renommer_.montre();
+    if (renommer_.nom().isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        return;
+    }
+    const QString nouveau = renommer_.nom() + renommer_.extension();
+    if (resultat != TFicheRenommer::Ok || nouveau == existant.fileName())
+        return;
+    const QString chemin = existant.absolutePath() + u'/' + nouveau;
+    if (QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink()) {
+        contexte_.MessageSimple(QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
+        return;
+    }
+    // The existing file moves out of the way without ever replacing another.
+    if (!fichiers::renommeFichier(cible_, chemin, false).isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 112, 2);
+        return;
+    }
+    contexte_.MessageSimple(QStringLiteral("Image sauvegardée: \r --> ") + chemin);
+    done(Remplacement::Remplacer);
+}

@@ -1,0 +1,177 @@
+// Copy and move through the main window: the destination chooser, the replace question with
+// its pictures and fields, renaming the existing file out of the way, and links after a move.
+#include "imaging/ImageWriter.h"
+#include "support/DebutTestUI.h"
+#include "support/FichiersTest.h"
+#include "support/ImagesTest.h"
+#include "support/ProgrammeSurPhotos.h"
+#include "core/acces/ListeLiens.h"
+#include "ui/fichiers/TFicheRenommer.h"
+#include "ui/fichiers/TRemplace.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct Copie : ProgrammeSurPhotos {
+    QString cible;
+    Copie() {
+        cible = t.racine.path() + "/cible";
+        QDir().mkpath(cible);
+    }
+    QDialog* dialogue(const char* nom) const { return t.controle<QDialog>(nom); }
+    QPushButton* bouton(const char* dialogue, const char* nom) const {
+        return this->dialogue(dialogue)->findChild<QPushButton*>(QString::fromLatin1(nom));
+    }
+    void clique(const char* d, const char* nom) { QTest::mouseClick(bouton(d, nom), Qt::LeftButton); }
+    // Shows the first of these entries, as a click does, and selects the others with it.
+    void selectionne(const QStringList& noms) {
+        montre(noms.first());
+        for (const QString& nom : noms)
+            liste()->findItems(nom, Qt::MatchExactly).first()->setSelected(true);
+    }
+    // Runs `pendant` once the dialog shows, however many other windows come first.
+    void quand(const char* nom, const std::function<void()>& pendant) {
+        QDialog* d = dialogue(nom);
+        auto* attente = new QTimer(d);
+        QObject::connect(attente, &QTimer::timeout, d, [d, attente, pendant] {
+            if (!d->isVisible())
+                return;
+            attente->stop();
+            attente->deleteLater();
+            pendant();
+        });
+        attente->start(5);
+    }
+    // Chooses the destination folder in the chooser, then lets the batch go on.
+    void choisitCible() {
+        t.invite.dossiers = {cible};
+        quand("TChoixRep", [this] {
+            QTest::mouseClick(dialogue("TChoixRep")->findChild<QToolButton*>("edit1Parcourir"), Qt::LeftButton);
+            clique("TChoixRep", "btOk");
+        });
+    }
+    QString champRemplace(const char* nom) const {
+        return dialogue("TRemplace")->findChild<QLabel*>(QString::fromLatin1(nom))->text();
+    }
+};
+
+} // namespace
+
+class CopieTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { debutTestUI(); }
+
+    void copierVersLeDossierCourantNeFaitRien() {
+        Copie c;
+        QVERIFY(imaging::writeImage(c.chemin("a.png"), degrade(30, 20), {}).isEmpty());
+        c.demarre();
+        c.selectionne({"a.png"});
+        const QString message = c.champ("Ms");
+        c.t.invite.dossiers = {c.dossier};
+        c.quand("TChoixRep", [&] {
+            QTest::mouseClick(c.dialogue("TChoixRep")->findChild<QToolButton*>("edit1Parcourir"), Qt::LeftButton);
+            c.clique("TChoixRep", "btOk");
+        });
+        QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
+        QCOMPARE(QDir(c.dossier).entryList(QDir::Files), QStringList{"a.png"});
+        QVERIFY(c.t.invite.posees.isEmpty());
+        QCOMPARE(c.champ("Ms"), message);
+    }
+
+    // One file: replace, rename, cancel and help only, both pictures shown, the fields of the
+    // existing file in maroon where they differ.
+    void unFichierMontreLesDeuxImages() {
+        Copie c;
+        QVERIFY(imaging::writeImage(c.chemin("a.png"), degrade(30, 20), {}).isEmpty());
+        QVERIFY(imaging::writeImage(c.cible + "/a.png", degrade(60, 40), {}).isEmpty());
+        c.demarre();
+        c.selectionne({"a.png"});
+        c.choisitCible();
+        bool vu = false;
+        c.quand("TRemplace", [&] {
+            vu = true;
+            QVERIFY(!c.bouton("TRemplace", "btToutRemplacer")->isEnabled());
+            QVERIFY(!c.bouton("TRemplace", "btPasser")->isEnabled());
+            QVERIFY(!c.bouton("TRemplace", "cMontrer")->isEnabled());
+            QVERIFY(c.bouton("TRemplace", "Renommer")->isEnabled());
+            auto* gauche = c.dialogue("TRemplace")->findChild<QLabel*>("Cimage");
+            QVERIFY(!gauche->pixmap().isNull());
+            QCOMPARE(c.champRemplace("cTaille"), QStringLiteral(" 30x20"));
+            QCOMPARE(c.champRemplace("Taille"), QStringLiteral(" 60x40"));
+            QCOMPARE(c.champRemplace("Destination"), c.cible + "/a.png");
+            QVERIFY(c.dialogue("TRemplace")->findChild<QLabel*>("Taille")->styleSheet().contains("maroon"));
+            QVERIFY(c.dialogue("TRemplace")->findChild<QLabel*>("Heure")->styleSheet().contains("maroon") ||
+                    c.dialogue("TRemplace")->findChild<QLabel*>("Heure")->styleSheet().contains("navy"));
+            c.clique("TRemplace", "BtRemplacer");
+        });
+        QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
+        QVERIFY(vu);
+        QCOMPARE(lisFichier(c.cible + "/a.png"), lisFichier(c.chemin("a.png")));
+        QCOMPARE(c.champ("Ms"), c.m->Libelle(314));
+    }
+
+    // The existing file renamed out of the way: the question closes with replace, and nothing
+    // is destroyed; a taken name keeps the question open.
+    void renommerLExistantNeDetruitRien() {
+        Copie c;
+        QVERIFY(ecrisFichier(c.chemin("a.jpg"), "nouveau"));
+        QVERIFY(ecrisFichier(c.cible + "/a.jpg", "ancien"));
+        QVERIFY(ecrisFichier(c.cible + "/pris.jpg", "pris"));
+        c.demarre();
+        c.selectionne({"a.jpg"});
+        c.choisitCible();
+        auto* renommer = c.t.controle<TFicheRenommer>("TFicheRenommer");
+        const auto renomme = [&](const QString& nom) {
+            QTimer::singleShot(0, renommer, [&, nom] {
+                QCOMPARE(renommer->windowTitle(), c.m->Libelle(114));
+                QCOMPARE(renommer->findChild<QLineEdit*>("Extension")->text(), QStringLiteral(".jpg"));
+                renommer->findChild<QLineEdit*>("EdNomFic")->setText(nom);
+                QTest::mouseClick(renommer->findChild<QPushButton*>("Ok"), Qt::LeftButton);
+            });
+        };
+        c.quand("TRemplace", [&] {
+            renomme(QStringLiteral("pris"));
+            c.clique("TRemplace", "Renommer");
+            QCOMPARE(c.t.invite.posees.last().texte,
+                     QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
+            QVERIFY(c.dialogue("TRemplace")->isVisible());
+            renomme(QStringLiteral("a ancien"));
+            c.clique("TRemplace", "Renommer");
+        });
+        QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
+        QCOMPARE(lisFichier(c.cible + "/a.jpg"), "nouveau");
+        QCOMPARE(lisFichier(c.cible + "/a ancien.jpg"), "ancien");
+        QCOMPARE(lisFichier(c.cible + "/pris.jpg"), "pris");
+        QCOMPARE(c.t.invite.posees.last().texte,
+                 QStringLiteral("Image sauvegardée: \r --> ") + c.cible + "/a ancien.jpg");
+    }
+
+    void deplacerSuitLesLiensEtRelitLaListe() {
+        Copie c;
+        QVERIFY(ecrisFichier(c.chemin("a.jpg"), "a"));
+        QVERIFY(ecrisFichier(c.chemin("b.jpg"), "b"));
+        QVERIFY(ecrisFichier(c.t.prog() + "accesdirect.lumeo", "lien\t" + c.dossier.toUtf8() + "/a.jpg\r\n"));
+        c.demarre();
+        c.selectionne({"a.jpg", "b.jpg"});
+        c.choisitCible();
+        QTest::mouseClick(c.ProgrammeSurPhotos::bouton("DeplFic"), Qt::LeftButton);
+        QCOMPARE(QDir(c.cible).entryList(QDir::Files), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(c.liste()->count(), 0);
+        QCOMPARE(c.m->liens().liste().ligne(0), "lien\t" + c.cible + "/a.jpg");
+        QCOMPARE(c.t.invite.posees.last().texte, QStringLiteral("1 Accès direct(s) modifié(s)"));
+        QCOMPARE(c.m->windowTitle().startsWith(c.m->Libelle(97)), false);
+    }
+};
+
+QTEST_MAIN(CopieTest)
+#include "CopieTest.moc"

@@ -1,0 +1,202 @@
+// Copy and move batches with scripted answers: the replace question's states, the free-space
+// check, links that follow moved files, and faults that must never cost a byte.
+#include "core/acces/ListeLiens.h"
+#include "core/fichiers/LotCopie.h"
+#include "support/FichiersTest.h"
+#include "support/Pannes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct PortsScriptes : PortsCopie {
+    QList<int> reponses;              // answers of the replace question, in order
+    QStringList questions;            // targets asked about
+    QStringList signales, avis, messages;
+    QString titre_ = QStringLiteral("Lumeo");
+    qint64 libre = qint64{1} << 40;   // the free space the check sees
+    bool desactive = false;
+    ListeLiens liens_;
+    bool avecLiens = true;
+    std::function<void()> pendantQuestion;
+
+    QString Libelle(int n) const override { return QStringLiteral("L%1").arg(n); }
+    void signale(const QString& texte, int) override { signales.append(texte); }
+    void avise(const QString& texte) override { avis.append(texte); }
+    void afficheMessage(const QString& texte) override { messages.append(texte); }
+    QString titre() const override { return titre_; }
+    void setTitre(const QString& t) override { titre_ = t; }
+    int DemandeRemplacer(const QString&, const QString& cible) override {
+        questions.append(QFileInfo(cible).fileName());
+        if (pendantQuestion)
+            pendantQuestion();
+        return reponses.isEmpty() ? Remplacement::Annuler : reponses.takeFirst();
+    }
+    qint64 espaceLibre(const QString&) override { return libre; }
+    bool controleTailleDesactive() const override { return desactive; }
+    bool progression(qint64, qint64) override { return true; }
+    ListeLiens* liens() override { return avecLiens ? &liens_ : nullptr; }
+};
+
+struct Lot : ::testing::Test {
+    QTemporaryDir racine;
+    QString source = racine.path() + "/source/";
+    QString destination = racine.path() + "/destination/";
+    PortsScriptes ports;
+
+    void SetUp() override {
+        QDir().mkpath(source);
+        QDir().mkpath(destination);
+    }
+    void ecris(const QString& chemin, const QByteArray& contenu) { ASSERT_TRUE(ecrisFichier(chemin, contenu)); }
+    QStringList fichiers(int nombre) {
+        QStringList noms;
+        for (int i = 0; i < nombre; ++i) {
+            noms.append(QStringLiteral("f%1.jpg").arg(i));
+            ecris(source + noms.last(), "source " + QByteArray::number(i));
+        }
+        return noms;
+    }
+};
+
+TEST_F(Lot, SkipAsksAgainAndReplaceAllAsksNoMore) {
+    const QStringList noms = fichiers(10);
+    for (int i : {2, 5, 8})
+        ecris(destination + noms[i], "ancien");
+    ports.reponses = {Remplacement::Passer, Remplacement::ToutRemplacer};
+    const LotCopie::Bilan bilan = LotCopie(ports, false).execute(source, noms, destination);
+    EXPECT_EQ(ports.questions, (QStringList{"f2.jpg", "f5.jpg"}));
+    EXPECT_TRUE(bilan.complet);
+    EXPECT_EQ(bilan.faits, 9);
+    EXPECT_EQ(lisFichier(destination + "f2.jpg"), "ancien");
+    EXPECT_EQ(lisFichier(destination + "f5.jpg"), "source 5");
+    EXPECT_EQ(lisFichier(destination + "f8.jpg"), "source 8");
+    EXPECT_EQ(ports.messages, (QStringList{"L313", "L314"}));
+    EXPECT_EQ(ports.titre_, QStringLiteral("Lumeo"));
+    // The copies keep their source's date.
+    EXPECT_EQ(QFileInfo(destination + "f0.jpg").lastModified(), QFileInfo(source + "f0.jpg").lastModified());
+}
+
+TEST_F(Lot, CancelEndsTheBatchAndSaysNothingOfItsEnd) {
+    const QStringList noms = fichiers(3);
+    ecris(destination + "f1.jpg", "ancien");
+    ports.reponses = {Remplacement::Annuler};
+    const LotCopie::Bilan bilan = LotCopie(ports, false).execute(source, noms, destination);
+    EXPECT_FALSE(bilan.complet);
+    EXPECT_TRUE(QFileInfo::exists(destination + "f0.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(destination + "f2.jpg"));
+    EXPECT_EQ(lisFichier(destination + "f1.jpg"), "ancien");
+    EXPECT_FALSE(ports.messages.contains("L314"));
+}
+
+TEST_F(Lot, FreeSpaceOfExactlyTheSourcePassesOneByteMoreFails) {
+    const QStringList noms = fichiers(1);
+    const qint64 taille = QFileInfo(source + noms[0]).size();
+    const struct {
+        qint64 libre;
+        bool desactive;
+        bool copie;
+    } cas[] = {{taille, false, true}, {taille - 1, false, false}, {-1, false, false}, {-1, true, true}};
+    for (const auto& c : cas) {
+        QFile::remove(destination + noms[0]);
+        ports.libre = c.libre;
+        ports.desactive = c.desactive;
+        ports.signales.clear();
+        LotCopie(ports, false).execute(source, noms, destination);
+        EXPECT_EQ(QFileInfo::exists(destination + noms[0]), c.copie) << c.libre;
+        EXPECT_EQ(ports.signales, c.copie ? QStringList() : QStringList{"L68 " + source + noms[0]})
+            << c.libre;
+    }
+}
+
+TEST_F(Lot, MoveRetargetsLinksAndCountsThem) {
+    const QStringList noms = fichiers(3);
+    ports.liens_.remplace({"a\t" + source + "F0.JPG", "b\t" + source + "f2.jpg", "c\t/ailleurs/"});
+    const LotCopie::Bilan bilan = LotCopie(ports, true).execute(source, noms, destination);
+    EXPECT_TRUE(bilan.complet);
+    for (const QString& nom : noms) {
+        EXPECT_FALSE(QFileInfo::exists(source + nom));
+        EXPECT_TRUE(QFileInfo::exists(destination + nom));
+    }
+    EXPECT_EQ(ports.liens_.liste().ligne(0), "a\t" + destination + "f0.jpg");
+    EXPECT_EQ(ports.liens_.liste().ligne(1), "b\t" + destination + "f2.jpg");
+    EXPECT_EQ(ports.avis, QStringList{"2 Accès direct(s) modifié(s)"});
+    EXPECT_EQ(ports.messages.last(), QStringLiteral("L316"));
+}
+
+// A source that cannot be deleted: both files stay, the user is told, the link still follows.
+TEST_F(Lot, MoveWhoseSourceCannotBeDeletedKeepsBoth) {
+    const QStringList noms = fichiers(2);
+    ports.liens_.remplace({"a\t" + source + "f0.jpg"});
+    DossierVerrouille verrou(source);
+    if (!verrou.actif())
+        GTEST_SKIP() << qPrintable(verrou.raison());
+    const LotCopie::Bilan bilan = LotCopie(ports, true).execute(source, noms, destination);
+    EXPECT_TRUE(bilan.complet);
+    for (const QString& nom : noms) {
+        EXPECT_EQ(lisFichier(source + nom), lisFichier(destination + nom));
+        EXPECT_FALSE(lisFichier(source + nom).isEmpty());
+    }
+    EXPECT_EQ(ports.signales, (QStringList{"L72\r" + source + "f0.jpg", "L72\r" + source + "f1.jpg"}));
+    EXPECT_EQ(ports.liens_.liste().ligne(0), "a\t" + destination + "f0.jpg");
+}
+
+// Faults in the middle of a batch: nothing existing loses a byte, no partial file is left, and
+// the failure names the file.
+TEST_F(Lot, FaultsLoseNoByte) {
+    const QByteArray gros(256 * 1024, 'g');
+    ecris(source + "a.jpg", gros);
+    ecris(source + "b.jpg", "b");
+    ecris(destination + "a.jpg", "ancien a");
+    const QStringList noms{"a.jpg", "b.jpg"};
+    ports.reponses = {Remplacement::ToutRemplacer};
+    {
+        DisquePlein plein(64 * 1024);
+        const LotCopie::Bilan bilan = LotCopie(ports, false).execute(source, noms, destination);
+        EXPECT_FALSE(bilan.complet);
+    }
+    EXPECT_EQ(lisFichier(destination + "a.jpg"), "ancien a");
+    EXPECT_EQ(QDir(destination).entryList(QDir::Files), QStringList{"a.jpg"});
+    ASSERT_EQ(ports.signales.size(), 1);
+    EXPECT_TRUE(ports.signales[0].contains(source + "a.jpg")) << qPrintable(ports.signales[0]);
+
+    // A move into a folder that cannot be written: the source and the old target stay whole.
+    {
+        DossierVerrouille verrou(destination);
+        if (verrou.actif()) {
+            ports.signales.clear();
+            ports.reponses = {Remplacement::ToutRemplacer};
+            EXPECT_FALSE(LotCopie(ports, true).execute(source, noms, destination).complet);
+            EXPECT_EQ(lisFichier(source + "a.jpg"), gros);
+            EXPECT_EQ(lisFichier(destination + "a.jpg"), "ancien a");
+            EXPECT_EQ(ports.signales.size(), 1);
+        }
+    }
+
+    // The second source vanishes while the first question is open.
+    ports.signales.clear();
+    ports.reponses = {Remplacement::Remplacer};
+    ports.pendantQuestion = [&] { QFile::remove(source + "b.jpg"); };
+    EXPECT_FALSE(LotCopie(ports, true).execute(source, noms, destination).complet);
+    EXPECT_EQ(lisFichier(destination + "a.jpg"), gros);
+    EXPECT_FALSE(QFileInfo::exists(source + "a.jpg"));
+    EXPECT_EQ(ports.signales, QStringList{"L69"});
+}
+
+// A destination that is the source folder under another name: nothing is copied over itself,
+// and a move deletes nothing.
+TEST_F(Lot, SameFileByAnotherPathIsLeftAlone) {
+    const QStringList noms = fichiers(2);
+    ASSERT_TRUE(QFile::link(source, racine.path() + "/lien"));
+    LotCopie(ports, true).execute(source, noms, racine.path() + "/lien/");
+    EXPECT_EQ(lisFichier(source + "f0.jpg"), "source 0");
+    EXPECT_TRUE(ports.questions.isEmpty());
+}
+
+} // namespace
