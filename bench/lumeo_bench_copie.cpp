@@ -1,7 +1,7 @@
 // lumeo-bench-copie DEST FILE...: copies each FILE into the folder DEST with the program's own
-// copy (a temporary file in DEST, renamed over the target once whole, keeping the modification
-// date), with a progress callback as cheap as the program's, and stops at the first failure with
-// its reason. Run by bench/run_copy_bench.sh against `cp`. QSaveFile needs no QCoreApplication.
+// copy (an unnamed file in DEST, named as the target once whole, keeping the modification date),
+// with a progress callback as cheap as the program's, and stops at the first failure with its
+// reason. Run by bench/run_copy_bench.sh against `cp`.
 #include "core/fichiers/CopieFichier.h"
 
 #include <QDir>

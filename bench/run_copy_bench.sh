@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The program's file copy side by side with `cp`, in one run: the 60 photographs of 6 megapixels
 # that bench/run_resample_bench.sh makes, then one file of 1 GiB, each copied into an empty
-# folder by lumeo-bench-copie (the copy the program does, through a temporary file renamed over
-# the target once whole) and by `cp --preserve=timestamps`. A third line, cp followed by
-# `sync -d` of the copies, shows cp with the durability the program gives: its temporary file
-# is flushed to disk before it replaces the target. Also prints the peak memory of one run of
-# each. Installs hyperfine (needed here only), builds the optimised helper, makes its data under
+# folder by lumeo-bench-copie (the copy the program does, into an unnamed file named as the
+# target once whole) and by `cp --preserve=timestamps`. A third line, cp followed by `sync -d`
+# of the copies, shows what a flush costs: the program flushes a copy only when it replaces a
+# file or when a move deletes its source next, never for a new copy. Also prints the peak
+# memory of one run of each. Installs hyperfine (needed here only), builds the optimised helper, makes its data under
 # build/bench-data (the photographs shared with the resampling benchmark, the large file under
 # build/bench-data/copy), and times each comparison with hyperfine.
 # Usage: bench/run_copy_bench.sh [RUNS]      (JOBS=n sets the build's parallel jobs, default 2)
