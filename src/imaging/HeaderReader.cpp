@@ -14,6 +14,7 @@
 #include "codecs/TgaHeader.h"
 
 #include <algorithm>
+#include <set>
 #include <bit>
 #include <cctype>
 #include <optional>
@@ -131,17 +132,36 @@ struct TiffReader {
     }
     std::uint64_t offset() { return big ? u64() : u32(); }
 
+    // The first value of an entry of any integer type libtiff converts (BYTE, SHORT, LONG,
+    // LONG8 and their signed forms); nothing for other types and negative values.
     std::optional<std::uint64_t> firstValue(std::uint16_t type, std::uint64_t count) {
-        const std::size_t unit = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
-        if (unit == 0 || count == 0)
+        std::size_t unit = 0;
+        bool signe = false;
+        switch (type) {
+        case 1: unit = 1; break;
+        case 3: unit = 2; break;
+        case 4: unit = 4; break;
+        case 16: unit = 8; break;
+        case 6: unit = 1, signe = true; break;
+        case 8: unit = 2, signe = true; break;
+        case 9: unit = 4, signe = true; break;
+        case 17: unit = 8, signe = true; break;
+        default: return std::nullopt;
+        }
+        if (count == 0)
             return std::nullopt;
         const std::size_t inlineBytes = big ? 8 : 4;
         const std::size_t field = r.pos();
         if (count > inlineBytes / unit)
             r.seek(offset());
-        const std::uint64_t value = unit == 2 ? u16() : unit == 4 ? u32() : u64();
+        const std::uint64_t value = unit == 1 ? r.u8() : unit == 2 ? u16() : unit == 4 ? u32() : u64();
         r.seek(field + inlineBytes);
         if (!r.ok())
+            return std::nullopt;
+        const int bits = static_cast<int>(unit * 8);
+        if (signe && bits < 64 && (value >> (bits - 1)) != 0)
+            return std::nullopt; // negative
+        if (signe && bits == 64 && static_cast<std::int64_t>(value) < 0)
             return std::nullopt;
         return value;
     }
@@ -164,18 +184,25 @@ ImageInfo tiffInfo(ByteReader r) {
     if (!r.ok() || entries == 0 || entries > 4096)
         return {};
     std::uint64_t width = 0, height = 0, bits = 1, samples = 1, orientation = 1;
+    // As libtiff reads a directory: the first entry of a tag counts, and an entry of a type it
+    // does not know is passed over.
+    std::set<std::uint16_t> seen;
     for (std::uint64_t i = 0; i < entries && r.ok(); ++i) {
         const auto tag = static_cast<std::uint16_t>(t.u16());
         const auto type = static_cast<std::uint16_t>(t.u16());
         const std::uint64_t count = t.big ? t.u64() : t.u32();
         const std::size_t next = r.pos() + (t.big ? 8 : 4);
-        if (tag == 256 || tag == 257 || tag == 258 || tag == 277) {
-            const auto value = t.firstValue(type, count);
-            if (!value)
-                return {};
-            (tag == 256 ? width : tag == 257 ? height : tag == 258 ? bits : samples) = *value;
-        } else if (tag == 274 && count == 1) {
-            orientation = t.firstValue(type, count).value_or(1);
+        const bool wanted = tag == 256 || tag == 257 || tag == 258 || tag == 277 ||
+                            (tag == 274 && count == 1);
+        if (wanted && !seen.contains(tag)) {
+            if (const auto value = t.firstValue(type, count)) {
+                seen.insert(tag);
+                (tag == 256   ? width
+                 : tag == 257 ? height
+                 : tag == 258 ? bits
+                 : tag == 277 ? samples
+                              : orientation) = *value;
+            }
         }
         r.seek(next);
     }

@@ -33,6 +33,8 @@ public:
     // The list: the current folder, the selection, reading it again, giving it the focus.
     virtual QString RepCourant() const = 0;
     virtual int NbSelectionnes() const = 0;
+    // The name of the focused entry; empty when none.
+    virtual QString nomCourant() const = 0;
     // The names of the selected entries, in list order.
     virtual QStringList nomsSelectionnes() const = 0;
     virtual void ActuListe() = 0;
@@ -103,6 +105,8 @@ public:
     virtual void editionFaite() = 0;
     // The save-first check before leaving the picture; false when the command must stop.
     virtual bool ControleModif() = 0;
+    // The modified look and the command lock follow the count of edits.
+    virtual void EtatModif() = 0;
     // Loads the full picture when the zoom shows more than the fitted load gave.
     virtual void chargeDetail() = 0;
 

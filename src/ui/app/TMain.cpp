@@ -2,6 +2,7 @@
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/fichiers/CommandesCopie.h"
+#include "ui/fichiers/CommandesNoms.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -43,6 +44,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     acces_ = std::make_unique<CommandesAcces>(*this, this);
     choixDossiers_ = std::make_unique<CommandesDossiers>(*this, this);
     copie_ = std::make_unique<CommandesCopie>(*this, this);
+    noms_ = std::make_unique<CommandesNoms>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.

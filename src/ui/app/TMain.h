@@ -38,6 +38,7 @@ class QTreeWidget;
 class CommandesAcces;
 class CommandesCopie;
 class CommandesDossiers;
+class CommandesNoms;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -107,6 +108,7 @@ public:
     QString RepCourant() const override;
     int NbSelectionnes() const override;
     QStringList nomsSelectionnes() const override;
+    QString nomCourant() const override;
     QString ChoixDestination(const QString& titre) override;
     // The row of the list's entry for a file name: the exact name, else the same name in
     // another case; -1 when none.
@@ -152,7 +154,7 @@ public:
     void AjusteVue() override;
     // The save-first check and the modified look, by the edit commands.
     bool ControleModif() override;
-    void EtatModif();
+    void EtatModif() override;
     // The edit and save commands.
     CommandesEdition& commandesEdition() { return *edition_; }
     // The direct-access links.
@@ -275,6 +277,7 @@ private:
     std::unique_ptr<CommandesAcces> acces_;
     std::unique_ptr<CommandesDossiers> choixDossiers_;
     std::unique_ptr<CommandesCopie> copie_;
+    std::unique_ptr<CommandesNoms> noms_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

@@ -98,6 +98,10 @@ int TMain::ligneDuNom(const QString& nom) const {
     return trouves.isEmpty() ? -1 : fichiers_->row(trouves.first());
 }
 
+QString TMain::nomCourant() const {
+    return fichiers_->currentItem() ? fichiers_->currentItem()->text() : QString();
+}
+
 QStringList TMain::nomsSelectionnes() const {
     QStringList noms;
     for (int i = 0; i < fichiers_->count(); ++i)
