@@ -22,6 +22,7 @@ public:
     Fenetres fenetres;
     QMap<QString, QString> reglagesInitiaux; // value name -> text, in the label section
     QList<QStringList> programmesLances;     // program then arguments, for each start
+    bool lancementReel = false;              // the programs recorded are also started
     Invite* inviteReelle = nullptr;          // the question seam instead of `invite`
     std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
 
@@ -59,7 +60,7 @@ public:
         env.budgetAnnulations = budgetAnnulations;
         env.lanceProgramme = [this](const QString& programme, const QStringList& args) {
             programmesLances.append(QStringList{programme} + args);
-            return true;
+            return lancementReel ? lanceDetache(programme, args) : QString();
         };
         auto s = std::make_unique<StockageMemoire>();
         for (auto it = reglagesInitiaux.begin(); it != reglagesInitiaux.end(); ++it)

@@ -33,6 +33,12 @@ public:
     // The list: the current folder, the selection, reading it again, giving it the focus.
     virtual QString RepCourant() const = 0;
     virtual int NbSelectionnes() const = 0;
+    // Every selected entry but the focused one loses its selection.
+    virtual void gardeSeulementCourant() = 0;
+    // Automatic display ("Activée") is on: a focused entry is shown.
+    virtual bool visuAuto() const = 0;
+    // The program the Edit command uses; empty when none is known.
+    virtual QString editeurCourant() const = 0;
     // The name of the focused entry; empty when none.
     virtual QString nomCourant() const = 0;
     // The names of the selected entries, in list order.
@@ -116,6 +122,7 @@ public:
     virtual Parametres& parametres() = 0;
     virtual int filtreZoom() const = 0;
 
-    // Starts another program with its arguments, never through a shell; true when it started.
-    virtual bool lanceProgramme(const QString& programme, const QStringList& arguments) = 0;
+    // Starts another program with its arguments, never through a shell; an empty text when it
+    // started, else the system's reason.
+    virtual QString lanceProgramme(const QString& programme, const QStringList& arguments) = 0;
 };

@@ -9,6 +9,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+QString lanceDetache(const QString& programme, const QStringList& arguments) {
+    QProcess processus;
+    processus.setProgram(programme);
+    processus.setArguments(arguments);
+    if (processus.startDetached())
+        return {};
+    return processus.errorString();
+}
+
 Environnement Environnement::duProcessus(const QStringList& arguments, Invite* invite) {
     Environnement env;
     env.dossierProgramme = avecSeparateur(QCoreApplication::applicationDirPath());
@@ -20,8 +29,6 @@ Environnement Environnement::duProcessus(const QStringList& arguments, Invite* i
     env.arguments = arguments;
     env.invite = invite;
     env.stockage = std::make_unique<StockageIni>(StockageIni::cheminUtilisateur());
-    env.lanceProgramme = [](const QString& programme, const QStringList& args) {
-        return QProcess::startDetached(programme, args);
-    };
+    env.lanceProgramme = lanceDetache;
     return env;
 }

@@ -23,10 +23,16 @@ struct Environnement {
     std::unique_ptr<StockageReglages> stockage;
     // Starts another program (file manager, editor, web browser) with its arguments, never
     // through a shell; true when it started.
-    std::function<bool(const QString& programme, const QStringList& arguments)> lanceProgramme;
+    // Starts a program with its arguments, never through a shell; an empty text when it
+    // started, else the system's reason.
+    std::function<QString(const QString& programme, const QStringList& arguments)> lanceProgramme;
     // Memory that the copies kept for undoing the edits of the shown picture may take.
     std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
 
     // The running process's own: folder of the executable, XDG folders, user settings file.
     static Environnement duProcessus(const QStringList& arguments, Invite* invite);
 };
+
+// Starts `programme` with `arguments` on its own, never through a shell: an empty text when it
+// started, else the system's reason.
+QString lanceDetache(const QString& programme, const QStringList& arguments);

@@ -2,6 +2,7 @@
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/fichiers/CommandesCopie.h"
+#include "ui/fichiers/CommandesEditeur.h"
 #include "ui/fichiers/CommandesNoms.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
@@ -45,6 +46,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     choixDossiers_ = std::make_unique<CommandesDossiers>(*this, this);
     copie_ = std::make_unique<CommandesCopie>(*this, this);
     noms_ = std::make_unique<CommandesNoms>(*this, this);
+    editeur_ = std::make_unique<CommandesEditeur>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -115,8 +117,10 @@ void TMain::appliqueEtatCommandes() {
 
 void TMain::AjusteVue() { zoom_->AjusteVue(); }
 
-bool TMain::lanceProgramme(const QString& programme, const QStringList& arguments) {
-    return env_.lanceProgramme && env_.lanceProgramme(programme, arguments);
+QString TMain::lanceProgramme(const QString& programme, const QStringList& arguments) {
+    if (!env_.lanceProgramme)
+        return QStringLiteral("aucun moyen de lancer un programme");
+    return env_.lanceProgramme(programme, arguments);
 }
 
 GardeOccupation TMain::occupation() {

@@ -38,6 +38,7 @@ class QTreeWidget;
 class CommandesAcces;
 class CommandesCopie;
 class CommandesDossiers;
+class CommandesEditeur;
 class CommandesNoms;
 class CommandesEdition;
 class CommandesZoom;
@@ -83,7 +84,9 @@ public:
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
     const QString& derniereDestination() const;
-    const QString& editeurCourant() const { return editeurCourant_; }
+    QString editeurCourant() const override { return editeurCourant_; }
+    void gardeSeulementCourant() override;
+    bool visuAuto() const override;
     bool Fermeture() const override { return fermeture_; }
     int NbModifs() const { return image_.nbModifs; }
     int DernierIndex() const { return dernierIndex_; }
@@ -100,7 +103,7 @@ public:
     QWidget& fenetre() override { return *this; }
     PictureView& vue() override { return *reducimage_; }
     imaging::PictureEditor& editeur() override { return editeurImage_; }
-    bool lanceProgramme(const QString& programme, const QStringList& arguments) override;
+    QString lanceProgramme(const QString& programme, const QStringList& arguments) override;
     // The zoom, move and crop commands.
     CommandesZoom& commandesZoom() { return *zoom_; }
 
@@ -278,6 +281,7 @@ private:
     std::unique_ptr<CommandesDossiers> choixDossiers_;
     std::unique_ptr<CommandesCopie> copie_;
     std::unique_ptr<CommandesNoms> noms_;
+    std::unique_ptr<CommandesEditeur> editeur_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"

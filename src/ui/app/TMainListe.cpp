@@ -98,6 +98,15 @@ int TMain::ligneDuNom(const QString& nom) const {
     return trouves.isEmpty() ? -1 : fichiers_->row(trouves.first());
 }
 
+void TMain::gardeSeulementCourant() {
+    const int courant = fichiers_->currentRow();
+    for (int i = 0; i < fichiers_->count(); ++i)
+        if (i != courant && fichiers_->item(i)->isSelected())
+            fichiers_->item(i)->setSelected(false);
+}
+
+bool TMain::visuAuto() const { return visuAuto_->isChecked(); }
+
 QString TMain::nomCourant() const {
     return fichiers_->currentItem() ? fichiers_->currentItem()->text() : QString();
 }

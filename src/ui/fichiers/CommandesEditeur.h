@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class ContexteCommandes;
+
+// The focused file to another program or to the clipboard: Edit with the current editor, Edit
+// with a program chosen now, and the shown picture copied to the clipboard.
+class CommandesEditeur : public QObject {
+    Q_OBJECT
+public:
+    CommandesEditeur(ContexteCommandes& contexte, QObject* parent);
+
+    // Handlers.
+    void Copier1Click();
+    void BtExecClick();
+    void Editeravec1Click();
+
+protected:
+    // Enter in the file list edits the focused file.
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    // Starts `programme` on the focused file, the path as one argument.
+    void lance(const QString& programme, const QString& chemin);
+
+    ContexteCommandes& contexte_;
+};
