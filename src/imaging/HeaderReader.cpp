@@ -184,19 +184,17 @@ ImageInfo tiffInfo(ByteReader r) {
     if (!r.ok() || entries == 0 || entries > 4096)
         return {};
     std::uint64_t width = 0, height = 0, bits = 1, samples = 1, orientation = 1;
-    // As libtiff reads a directory: the first entry of a tag counts, and an entry of a type it
-    // does not know is passed over.
+    // As libtiff reads a directory: the first entry of a tag counts, even one of a type it
+    // does not know, whose value it passes over; later entries of the tag are ignored.
     std::set<std::uint16_t> seen;
     for (std::uint64_t i = 0; i < entries && r.ok(); ++i) {
         const auto tag = static_cast<std::uint16_t>(t.u16());
         const auto type = static_cast<std::uint16_t>(t.u16());
         const std::uint64_t count = t.big ? t.u64() : t.u32();
         const std::size_t next = r.pos() + (t.big ? 8 : 4);
-        const bool wanted = tag == 256 || tag == 257 || tag == 258 || tag == 277 ||
-                            (tag == 274 && count == 1);
-        if (wanted && !seen.contains(tag)) {
+        const bool wanted = tag == 256 || tag == 257 || tag == 258 || tag == 277 || tag == 274;
+        if (wanted && seen.insert(tag).second && (tag != 274 || count == 1)) {
             if (const auto value = t.firstValue(type, count)) {
-                seen.insert(tag);
                 (tag == 256   ? width
                  : tag == 257 ? height
                  : tag == 258 ? bits
