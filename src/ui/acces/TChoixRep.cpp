@@ -148,18 +148,10 @@ void TChoixRep::construit() {
 }
 
 void TChoixRep::poseLibelles() {
-    const struct {
-        const char* nom;
-        int libelle;
-    } textes[] = {{"lbDest", 182}, {"lbFav", 233}, {"btEplorer", 234}, {"BtEtendre", 235},
-                  {"btOk", 228},   {"btAnnuler", 229}, {"btAide", 28}};
-    for (const auto& t : textes) {
-        QObject* controle = findChild<QObject*>(QString::fromLatin1(t.nom));
-        if (auto* label = qobject_cast<QLabel*>(controle))
-            label->setText(contexte_.Libelle(t.libelle));
-        else if (auto* b = qobject_cast<QPushButton*>(controle))
-            b->setText(contexte_.Libelle(t.libelle));
-    }
+    poseLegendes(*this,
+                 {{"lbDest", 182}, {"lbFav", 233}, {"btEplorer", 234}, {"BtEtendre", 235},
+                  {"btOk", 228}, {"btAnnuler", 229}, {"btAide", 28}},
+                 [this](int n) { return contexte_.Libelle(n); });
 }
 
 QString TChoixRep::choisi() const { return edit1_->text(); }

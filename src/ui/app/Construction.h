@@ -2,11 +2,16 @@
 
 #include "core/browse/FiltresImages.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <initializer_list>
 
 // Creates a child control that tests and screen readers find by name: its objectName is the
 // name the program's code uses, and controls without a caption of their own get an accessible
@@ -35,4 +40,22 @@ inline void remplitFiltres(QComboBox& liste, const QStringList& filtres) {
     for (const QString& f : filtres)
         liste.addItem(f, motifsDuFiltre(f));
     liste.setCurrentIndex(0);
+}
+
+// A control of a window and the number of the label that gives its caption.
+struct Legende {
+    const char* nom;
+    int libelle;
+};
+
+// Puts on each named label or button the text of its label.
+inline void poseLegendes(QWidget& fenetre, std::initializer_list<Legende> legendes,
+                         const std::function<QString(int)>& libelle) {
+    for (const Legende& l : legendes) {
+        QObject* controle = fenetre.findChild<QObject*>(QString::fromLatin1(l.nom));
+        if (auto* etiquette = qobject_cast<QLabel*>(controle))
+            etiquette->setText(libelle(l.libelle));
+        else if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
+            bouton->setText(libelle(l.libelle));
+    }
 }

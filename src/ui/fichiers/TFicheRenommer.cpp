@@ -119,24 +119,15 @@ void TFicheRenommer::construit() {
 }
 
 void TFicheRenommer::poseLibelles() {
-    const auto pose = [this](const char* nom, const QString& texte) {
-        QObject* c = findChild<QObject*>(QString::fromLatin1(nom));
-        if (auto* label = qobject_cast<QLabel*>(c))
-            label->setText(texte);
-        else if (auto* b = qobject_cast<QPushButton*>(c))
-            b->setText(texte);
-    };
+    // The group headings stand between blanks.
     const QString blanc = QStringLiteral(" ");
-    pose("lbFichierSeul", blanc + contexte_.Libelle(331) + blanc);
-    pose("lbSerie", blanc + contexte_.Libelle(332) + blanc);
-    const struct {
-        const char* nom;
-        int libelle;
-    } textes[] = {{"Label1", 224}, {"Label2", 225}, {"Label3", 226}, {"Label4", 227},
-                  {"Ok", 228},     {"Label6", 333}, {"Label7", 334}, {"lbRacine", 335},
-                  {"lbCompteur", 336}, {"Serier", 337}, {"Annuler", 229}, {"BtAide", 28}};
-    for (const auto& t : textes)
-        pose(t.nom, contexte_.Libelle(t.libelle));
+    lbFichierSeul_->setText(blanc + contexte_.Libelle(331) + blanc);
+    lbSerie_->setText(blanc + contexte_.Libelle(332) + blanc);
+    poseLegendes(*this,
+                 {{"Label1", 224}, {"Label2", 225}, {"Label3", 226}, {"Label4", 227}, {"Ok", 228},
+                  {"Label6", 333}, {"Label7", 334}, {"lbRacine", 335}, {"lbCompteur", 336},
+                  {"Serier", 337}, {"Annuler", 229}, {"BtAide", 28}},
+                 [this](int n) { return contexte_.Libelle(n); });
 }
 
 void TFicheRenommer::prepareSeul(const QString& titre, const QString& nom,

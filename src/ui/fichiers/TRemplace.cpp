@@ -96,22 +96,13 @@ void TRemplace::construit() {
 }
 
 void TRemplace::poseLibelles() {
-    const struct {
-        const char* nom;
-        int libelle;
-    } textes[] = {{"lbMsgImgExist", 211}, {"lbACopier", 212},   {"lbSeraRempl", 213},
-                  {"cMontrer", 214},      {"Montrer", 214},     {"Renommer", 114},
-                  {"BtRemplacer", 215},   {"btPasser", 216},    {"btToutRemplacer", 217},
-                  {"CancelBtn", 173},     {"HelpBtn", 6},       {"lbChamp0", 218},
-                  {"lbChamp1", 219},      {"lbChamp2", 220},    {"lbChamp3", 221},
-                  {"lbChamp4", 222}};
-    for (const auto& t : textes) {
-        QObject* c = findChild<QObject*>(QString::fromLatin1(t.nom));
-        if (auto* label = qobject_cast<QLabel*>(c))
-            label->setText(contexte_.Libelle(t.libelle));
-        else if (auto* b = qobject_cast<QPushButton*>(c))
-            b->setText(contexte_.Libelle(t.libelle));
-    }
+    poseLegendes(*this,
+                 {{"lbMsgImgExist", 211}, {"lbACopier", 212}, {"lbSeraRempl", 213},
+                  {"cMontrer", 214}, {"Montrer", 214}, {"Renommer", 114}, {"BtRemplacer", 215},
+                  {"btPasser", 216}, {"btToutRemplacer", 217}, {"CancelBtn", 173},
+                  {"HelpBtn", 6}, {"lbChamp0", 218}, {"lbChamp1", 219}, {"lbChamp2", 220},
+                  {"lbChamp3", 221}, {"lbChamp4", 222}},
+                 [this](int n) { return contexte_.Libelle(n); });
 }
 
 int TRemplace::DemandeRemplacer(const QString& source, const QString& cible) {

@@ -223,21 +223,12 @@ void TOptions::remplitCouleurs() {
 }
 
 void TOptions::poseLibelles(const TableLibelles& l) {
-    struct {
-        const char* controle;
-        int libelle;
-    } const legendes[] = {{"LbPolice", 381},   {"lbTaille", 382},  {"lbRepcopie", 204},
-                          {"Chercher", 208},   {"lbEditeur", 205}, {"CherEdit", 208},
-                          {"ForcEdit", 206},   {"DesacTaille", 425}, {"Turbo", 207},
-                          {"AssoFics", 376},   {"CreRac", 377},    {"OKBtn", 228},
-                          {"CancelBtn", 229},  {"HelpBtn", 6}};
-    for (const auto& g : legendes) {
-        QObject* o = findChild<QObject*>(QString::fromLatin1(g.controle));
-        if (auto* etiq = qobject_cast<QLabel*>(o))
-            etiq->setText(l.Libelle(g.libelle));
-        else if (auto* bouton = qobject_cast<QAbstractButton*>(o))
-            bouton->setText(l.Libelle(g.libelle));
-    }
+    poseLegendes(*this,
+                 {{"LbPolice", 381}, {"lbTaille", 382}, {"lbRepcopie", 204}, {"Chercher", 208},
+                  {"lbEditeur", 205}, {"CherEdit", 208}, {"ForcEdit", 206}, {"DesacTaille", 425},
+                  {"Turbo", 207}, {"AssoFics", 376}, {"CreRac", 377}, {"OKBtn", 228},
+                  {"CancelBtn", 229}, {"HelpBtn", 6}},
+                 [&l](int n) { return l.Libelle(n); });
     for (QComboBox* liste : {filtres_, filtresRedim_}) {
         liste->clear();
         for (int i = 0; i < 7; ++i)

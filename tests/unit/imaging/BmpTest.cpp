@@ -263,18 +263,10 @@ TEST_P(BmpLayout, DecodesToTheEncodedColoursAndTheHeaderAgrees) {
 
     if (!l.magick)
         return;
-    const char* convert = "/usr/bin/convert"; // ImageMagick, installed by scripts/deps.sh
-    ASSERT_TRUE(QFileInfo::exists(QString::fromLatin1(convert))) << "ImageMagick is missing";
-    const QString theirs = folder.filePath(QStringLiteral("theirs.png"));
-    ASSERT_EQ(QProcess::execute(QString::fromLatin1(convert),
-                                {path, QStringLiteral("-depth"), QStringLiteral("8"),
-                                 QStringLiteral("PNG32:") + theirs}),
-              0);
-    const QImage reference(theirs);
-    ASSERT_EQ(reference.size(), expected.size());
+    const QImage reference = pictures::readByImageMagick(path, folder.path());
+    ASSERT_EQ(reference.size(), expected.size()) << "ImageMagick did not read it";
     // ImageMagick widens short channels by its own rounding: one level apart at most.
-    EXPECT_LE(
-        pictures::largestDifference(reference.convertToFormat(QImage::Format_ARGB32), expected), 1)
+    EXPECT_LE(pictures::largestDifference(reference, expected), 1)
         << "read by ImageMagick " << qPrintable(pictures::describe(reference.copy(0, 0, 4, 2)));
 }
 

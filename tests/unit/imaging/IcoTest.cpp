@@ -268,15 +268,8 @@ TEST_P(IcoLayout, DecodesToTheEncodedColoursAndTheHeaderAgrees) {
 
     if (!l.magick)
         return;
-    const char* convert = "/usr/bin/convert"; // ImageMagick, installed by scripts/deps.sh
-    ASSERT_TRUE(QFileInfo::exists(QString::fromLatin1(convert))) << "ImageMagick is missing";
-    const QString theirs = folder.filePath(QStringLiteral("theirs.png"));
-    ASSERT_EQ(QProcess::execute(QString::fromLatin1(convert),
-                                {path, QStringLiteral("-depth"), QStringLiteral("8"),
-                                 QStringLiteral("PNG32:") + theirs}),
-              0);
-    const QImage reference(theirs);
-    ASSERT_EQ(reference.size(), expected.size());
+    const QImage reference = pictures::readByImageMagick(path, folder.path());
+    ASSERT_EQ(reference.size(), expected.size()) << "ImageMagick did not read it";
     EXPECT_EQ(pictures::largestDifference(reference, expected), 0)
         << "read by ImageMagick " << qPrintable(pictures::describe(reference.copy(0, 0, 4, 2)));
 }

@@ -1,6 +1,8 @@
 #include "Pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 #include <algorithm>
@@ -106,6 +108,17 @@ QString writeFile(const QString& folder, const QString& name, const QByteArray& 
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+QImage readByImageMagick(const QString& path, const QString& scratch) {
+    const QString convert = QStringLiteral("/usr/bin/convert");
+    const QString theirs = scratch + QStringLiteral("/theirs.png");
+    QFile::remove(theirs);
+    if (!QFileInfo::exists(convert) ||
+        QProcess::execute(convert, {path, QStringLiteral("-depth"), QStringLiteral("8"),
+                                    QStringLiteral("PNG32:") + theirs}) != 0)
+        return {};
+    return QImage(theirs).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace pictures

@@ -25,6 +25,10 @@ int largestDifference(const QImage& a, const QImage& b);
 // The pixels of a small picture as hexadecimal ARGB, rows separated by " / ".
 QString describe(const QImage& image);
 
+// The picture as ImageMagick (installed by scripts/deps.sh) reads `path`, at 8 bits with alpha,
+// written through `scratch` (a folder the test owns); a null picture when it cannot read it.
+QImage readByImageMagick(const QString& path, const QString& scratch);
+
 // Little-endian byte building.
 class Bytes {
 public:
