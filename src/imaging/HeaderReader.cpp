@@ -152,8 +152,16 @@ struct TiffReader {
             return std::nullopt;
         const std::size_t inlineBytes = big ? 8 : 4;
         const std::size_t field = r.pos();
-        if (count > inlineBytes / unit)
-            r.seek(offset());
+        if (count > inlineBytes / unit) {
+            // A value outside the file is one libtiff cannot use: the entry is passed over,
+            // and the rest of the directory is still read.
+            const std::uint64_t at = offset();
+            if (!r.ok() || at > r.size() || unit > r.size() - at) {
+                r.seek(field + inlineBytes);
+                return std::nullopt;
+            }
+            r.seek(static_cast<std::size_t>(at));
+        }
         const std::uint64_t value = unit == 1 ? r.u8() : unit == 2 ? u16() : unit == 4 ? u32() : u64();
         r.seek(field + inlineBytes);
         if (!r.ok())
