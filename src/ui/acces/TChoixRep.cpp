@@ -103,13 +103,7 @@ void TChoixRep::construit() {
     gauche->addWidget(fichiers_, 1);
     milieu->addLayout(gauche, 1);
     arbre_ = nomme<QTreeView>("Arbre", this, QStringLiteral("Arborescence des dossiers"));
-    auto* modele = new QFileSystemModel(arbre_);
-    modele->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
-    modele->setReadOnly(true);
-    modele->setRootPath(QString());
-    arbre_->setModel(modele);
-    for (int colonne = 1; colonne < modele->columnCount(); ++colonne)
-        arbre_->hideColumn(colonne);
+    arbreDesDossiers(*arbre_);
     arbre_->setHeaderHidden(true);
     milieu->addWidget(arbre_, 1);
     l->addLayout(milieu, 1);

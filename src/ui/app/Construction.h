@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -58,4 +61,16 @@ inline void poseLegendes(QWidget& fenetre, std::initializer_list<Legende> legend
         else if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
             bouton->setText(libelle(l.libelle));
     }
+}
+
+// The folder tree of the file system, rooted above the volumes, folders only, names alone.
+inline QFileSystemModel* arbreDesDossiers(QTreeView& arbre) {
+    auto* modele = new QFileSystemModel(&arbre);
+    modele->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
+    modele->setReadOnly(true);
+    modele->setRootPath(QString());
+    arbre.setModel(modele);
+    for (int colonne = 1; colonne < modele->columnCount(); ++colonne)
+        arbre.hideColumn(colonne);
+    return modele;
 }

@@ -1,6 +1,7 @@
 // The folder pane: drives, folders, the folder tree, the mask and filter, and the file list whose
 // selection every command acts on.
 #include "TMain.h"
+#include "Construction.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "core/browse/FiltresImages.h"
@@ -31,14 +32,8 @@
 #include <QTreeWidget>
 
 void TMain::connecteListe() {
-    auto* modele = new QFileSystemModel(arbre_);
-    modele->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
-    modele->setOption(QFileSystemModel::DontWatchForChanges); // the tree does not refresh itself
-    modele->setReadOnly(true);
-    modele->setRootPath(QString());
-    arbre_->setModel(modele);
-    for (int colonne = 1; colonne < modele->columnCount(); ++colonne)
-        arbre_->hideColumn(colonne);
+    // The tree does not refresh itself.
+    arbreDesDossiers(*arbre_)->setOption(QFileSystemModel::DontWatchForChanges);
     arbre_->viewport()->installEventFilter(this);
     connect(arbre_, &QTreeView::doubleClicked, this, [this] { ArbreDblClick(); });
 
