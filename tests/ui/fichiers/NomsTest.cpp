@@ -72,12 +72,17 @@ private slots:
     void listeDe4096CaracteresAuPlus() {
         Noms n;
         const int longueurDossier = static_cast<int>(n.dossier.size()) + 1;
-        // Names of 205 characters, then a last one whose length makes the list 4096 exactly.
+        // Names of up to 205 characters, each leaving room for at least 100 more, then a last
+        // one whose length makes the list 4096 exactly, whatever the length of the folder.
         QStringList noms;
         int total = 0;
-        while (4096 - total - longueurDossier > 220) {
-            noms.append(QStringLiteral("%1").arg(noms.size(), 2, 10, QChar(u'0')) + QString(199, u'x') + ".jpg");
-            total += longueurDossier + static_cast<int>(noms.last().size()) + 1;
+        for (;;) {
+            const int place = 4096 - total - longueurDossier;
+            const int longueur = std::min(205, place - 1 - longueurDossier - 100);
+            if (place <= 240 || longueur < 8)
+                break;
+            noms.append(QStringLiteral("%1").arg(noms.size(), 2, 10, QChar(u'0')) + QString(longueur - 6, u'x') + ".jpg");
+            total += longueurDossier + longueur + 1;
         }
         const int reste = 4096 - total - longueurDossier;
         QVERIFY(reste > 10);
