@@ -6,10 +6,14 @@
 #include "support/LumeoDeTest.h"
 #include "ui/picture/PictureView.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 struct ProgrammeSurPhotos {
     LumeoDeTest t;
@@ -33,5 +37,28 @@ struct ProgrammeSurPhotos {
     // Focuses the entry of that name, as a click does; the program shows it.
     void montre(const QString& nom) {
         liste()->setCurrentRow(liste()->row(liste()->findItems(nom, Qt::MatchExactly).first()));
+    }
+    // Shows the first of these entries, as a click does, and selects the others with it.
+    void selectionne(const QStringList& noms) {
+        montre(noms.first());
+        for (const QString& nom : noms)
+            liste()->findItems(nom, Qt::MatchExactly).first()->setSelected(true);
+    }
+    // Runs `pendant` once the dialog of that name shows, however many other windows come
+    // first; a modal dialog is answered from inside its own event loop. A dialog that `pendant`
+    // left open (a failed check returns early) is closed, so that the test ends.
+    void quand(const char* nom, const std::function<void()>& pendant) {
+        QDialog* d = t.controle<QDialog>(nom);
+        auto* attente = new QTimer(d);
+        QObject::connect(attente, &QTimer::timeout, d, [d, attente, pendant] {
+            if (!d->isVisible())
+                return;
+            attente->stop();
+            attente->deleteLater();
+            pendant();
+            if (d->isVisible())
+                d->reject();
+        });
+        attente->start(5);
     }
 };

@@ -41,6 +41,8 @@ constexpr auto listeFiltres = brouille(
     u8"|PCX|*.pcx|TGA|*.tga;*.targa;*.vda;*.icb;*.vst;*.win|PBM, PGM, PPM|*.pxm;*.ppm;*.pgm;*.pbm"
     u8"|ICO, CUR|*.ico;*.cur|WMF, EMF|*.wmf;*.emf|Tous les fichiers|*");
 constexpr auto formatDate = brouille(u8"dd/MM/yyyy");
+// No "/", ":" or "*": the text becomes part of file names.
+constexpr auto formatDateRacine = brouille(u8"yyyy-MM-dd_HH-mm-ss");
 constexpr auto ligneAvis = brouille(u8"Version 6 - Sorelle");
 
 } // namespace
@@ -54,6 +56,7 @@ QString Gamelle::texte(Entree entree) {
     case FinFatale: return debrouille(finFatale);
     case ListeFiltres: return debrouille(listeFiltres);
     case FormatDate: return debrouille(formatDate);
+    case FormatDateRacine: return debrouille(formatDateRacine);
     case LigneAvis: return debrouille(ligneAvis);
     case NombreEntrees: break;
     }

@@ -14,6 +14,7 @@ public:
         FinFatale,            // closing sentence under every fatal message
         ListeFiltres,         // the picture filters of the file list, "name|masks|name|masks..."
         FormatDate,           // date format of the information panel
+        FormatDateRacine,     // date and time as the root of a series of file names
         LigneAvis,            // notice line of the splash and the about box
         NombreEntrees
     };

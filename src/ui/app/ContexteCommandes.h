@@ -76,6 +76,8 @@ public:
     virtual QString Libelle(int n) const = 0;
     virtual int BoiteMessage(const QString& code, int n, int genre) = 0;
     virtual void afficheMessage(const QString& texte) = 0;
+    // The program's title, which the message bar shows at rest.
+    virtual QString Titre() const = 0;
     // The plain box: the text, OK, the program's title.
     virtual void MessageSimple(const QString& texte) = 0;
     virtual void AfficheAide(int sujet) = 0;

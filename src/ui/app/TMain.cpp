@@ -4,6 +4,7 @@
 #include "ui/fichiers/CommandesCopie.h"
 #include "ui/fichiers/CommandesEditeur.h"
 #include "ui/fichiers/CommandesNoms.h"
+#include "ui/fichiers/CommandesRenommer.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -46,6 +47,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     choixDossiers_ = std::make_unique<CommandesDossiers>(*this, this);
     copie_ = std::make_unique<CommandesCopie>(*this, this);
     noms_ = std::make_unique<CommandesNoms>(*this, this);
+    renommer_ = std::make_unique<CommandesRenommer>(*this, copie_->renommer(), copie_->remplace(), this);
     editeur_ = std::make_unique<CommandesEditeur>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is

@@ -40,6 +40,7 @@ class CommandesCopie;
 class CommandesDossiers;
 class CommandesEditeur;
 class CommandesNoms;
+class CommandesRenommer;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -78,7 +79,7 @@ public:
     const QString& cheminLangue() const { return cheminLangue_; }
 
     // Shared state of the run.
-    const QString& Titre() const { return titre_; }
+    QString Titre() const override { return titre_; }
     QString dossierProgramme() const override { return env_.dossierProgramme; }
     const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
@@ -281,6 +282,7 @@ private:
     std::unique_ptr<CommandesDossiers> choixDossiers_;
     std::unique_ptr<CommandesCopie> copie_;
     std::unique_ptr<CommandesNoms> noms_;
+    std::unique_ptr<CommandesRenommer> renommer_;
     std::unique_ptr<CommandesEditeur> editeur_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root

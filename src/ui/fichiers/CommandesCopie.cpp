@@ -1,59 +1,12 @@
 #include "CommandesCopie.h"
 
+#include "PortsFenetre.h"
 #include "TFicheRenommer.h"
 #include "TRemplace.h"
 #include "core/fichiers/CopieFichier.h"
 #include "core/fichiers/LotCopie.h"
-#include "core/shell/Parametres.h"
 #include "ui/app/ContexteCommandes.h"
 #include "ui/app/Relie.h"
-
-#include <QApplication>
-
-namespace {
-
-// A batch's questions and reports, through the main window and its dialogs. The hourglass of
-// the busy guard gives way to the normal cursor while a person reads or answers.
-class PortsFenetre : public PortsCopie {
-public:
-    PortsFenetre(ContexteCommandes& contexte, TRemplace& remplace, bool deplacement)
-        : contexte_(contexte), remplace_(remplace), deplacement_(deplacement) {}
-
-    QString Libelle(int n) const override { return contexte_.Libelle(n); }
-    void signale(const QString& texte, int genre) override {
-        const CurseurNormal curseur;
-        contexte_.BoiteMessage(QStringLiteral("M") + texte, -1, genre);
-    }
-    void avise(const QString& texte) override {
-        const CurseurNormal curseur;
-        contexte_.MessageSimple(texte);
-    }
-    void afficheMessage(const QString& texte) override { contexte_.afficheMessage(texte); }
-    QString titre() const override { return contexte_.fenetre().windowTitle(); }
-    void setTitre(const QString& titre) override { contexte_.fenetre().setWindowTitle(titre); }
-    int DemandeRemplacer(const QString& source, const QString& cible) override {
-        const CurseurNormal curseur;
-        return remplace_.DemandeRemplacer(source, cible);
-    }
-    bool controleTailleDesactive() const override { return contexte_.parametres().desacTaille; }
-    bool progression(qint64 copies, qint64 total) override {
-        if (total > 0)
-            contexte_.progression()(static_cast<int>(copies * 100 / total));
-        return true;
-    }
-    ListeLiens* liens() override { return deplacement_ ? &contexte_.liens() : nullptr; }
-
-private:
-    struct CurseurNormal {
-        CurseurNormal() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-        ~CurseurNormal() { QApplication::restoreOverrideCursor(); }
-    };
-    ContexteCommandes& contexte_;
-    TRemplace& remplace_;
-    bool deplacement_;
-};
-
-} // namespace
 
 CommandesCopie::CommandesCopie(ContexteCommandes& contexte, QObject* parent)
     : QObject(parent), contexte_(contexte) {

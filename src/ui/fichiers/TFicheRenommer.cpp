@@ -4,10 +4,14 @@
 #include "core/browse/ListeFichiers.h"
 #include "core/browse/Masque.h"
 #include "core/fichiers/NomsFichiers.h"
+#include "core/fichiers/RenommageSerie.h"
+#include "core/shell/Gamelle.h"
 #include "ui/app/Construction.h"
 #include "ui/app/ContexteCommandes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,11 +112,13 @@ void TFicheRenommer::construit() {
     l->addLayout(droite, 1);
 
     connect(edNomFic_, &QLineEdit::textEdited, this, [this] { EdNomFicChange(); });
-    // Enter in the name field confirms when no default button takes it.
-    connect(edNomFic_, &QLineEdit::returnPressed, this, [this] {
-        if (!ok_->isDefault() || !ok_->isEnabled())
-            done(Ok);
-    });
+    connect(racine_, &QLineEdit::textEdited, this, [this] { RacineChange(); });
+    connect(compteur_, &QLineEdit::textEdited, this, [this] { CompteurChange(); });
+    connect(edNomFic_, &QLineEdit::returnPressed, this, [this] { entree(); });
+    connect(compteur_, &QLineEdit::returnPressed, this, [this] { entree(); });
+    connect(racineDate_, &QPushButton::clicked, this, [this] { RacineDateClick(); });
+    connect(compteurAuto_, &QPushButton::clicked, this, [this] { CompteurAutoClick(); });
+    connect(fics_, &QListWidget::itemDoubleClicked, this, [this] { ficsDblClick(); });
     connect(ok_, &QPushButton::clicked, this, [this] { done(Ok); });
     connect(serier_, &QPushButton::clicked, this, [this] { done(Serie); });
     connect(annuler_, &QPushButton::clicked, this, [this] { done(Annule); });
@@ -132,12 +140,21 @@ void TFicheRenommer::poseLibelles() {
 
 void TFicheRenommer::prepareSeul(const QString& titre, const QString& nom,
                                  const QString& extension, const QString& dossier) {
-    setWindowTitle(titre);
     edNomFic_->setText(nom);
     extension_->setText(extension);
+    prepare(titre, dossier, false);
+}
+
+void TFicheRenommer::prepareSerie(const QString& titre, const QString& dossier) {
+    edNomFic_->clear();
+    prepare(titre, dossier, true);
+}
+
+void TFicheRenommer::prepare(const QString& titre, const QString& dossier, bool serie) {
+    setWindowTitle(titre);
     dossier_ = dossier;
-    edNomFic_->setEnabled(true);
-    racine_->setEnabled(false);
+    racine_->setEnabled(serie);
+    edNomFic_->setEnabled(!serie);
 }
 
 int TFicheRenommer::montre() {
@@ -172,6 +189,13 @@ void TFicheRenommer::choisitDefaut(QPushButton* bouton) {
         b->setDefault(b == bouton);
 }
 
+void TFicheRenommer::entree() {
+    for (const QPushButton* b : {ok_, serier_, annuler_})
+        if (b->isDefault() && b->isEnabled())
+            return; // the dialog presses it
+    done(Ok);
+}
+
 void TFicheRenommer::EdNomFicChange() {
     choisitDefaut(ok_);
     const QString texte = edNomFic_->text();
@@ -189,6 +213,57 @@ void TFicheRenommer::EdNomFicChange() {
             break;
         }
 }
+
+void TFicheRenommer::RacineChange() {
+    if (racine_->text().isEmpty()) {
+        QApplication::beep();
+        compteur_->setText(contexte_.Libelle(263));
+    }
+    choisitDefaut(serier_);
+    if (!NomValide(racine_->text())) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        racine_->setFocus();
+    }
+}
+
+void TFicheRenommer::CompteurChange() {
+    const QString texte = compteur_->text();
+    if (texte != QStringLiteral("*")) {
+        bool ok = false;
+        const qint64 valeur = texte.toLongLong(&ok);
+        const bool chiffres = std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit(); });
+        if (!ok || valeur < 0 || !chiffres) {
+            QApplication::beep();
+            compteur_->setText(QStringLiteral("00001"));
+        }
+        choisitDefaut(serier_);
+    }
+}
+
+void TFicheRenommer::RacineDateClick() {
+    racine_->setText(QDateTime::currentDateTime().toString(Gamelle::texte(Gamelle::FormatDateRacine)));
+    RacineChange();
+}
+
+void TFicheRenommer::CompteurAutoClick() {
+    setEnabled(false);
+    const QString suivant = compteurAutoDuDossier(dossier_, racine_->text(), compteur_->maxLength());
+    setEnabled(true);
+    if (suivant.isEmpty())
+        contexte_.MessageSimple(QStringLiteral("Aucun fichier trouvé pour calculer le compteur"));
+    else
+        compteur_->setText(suivant);
+}
+
+void TFicheRenommer::ficsDblClick() {
+    const QListWidgetItem* entree = fics_->currentItem();
+    if (!entree)
+        return;
+    // The name, without its extension, starts the new name or the root.
+    (edNomFic_->isEnabled() ? edNomFic_ : racine_)->setText(nomSansExtension(entree->text()));
+}
+
+void TFicheRenommer::setCompteur(const QString& compteur) { compteur_->setText(compteur); }
 
 QString TFicheRenommer::nom() const { return edNomFic_->text(); }
 QString TFicheRenommer::extension() const { return extension_->text(); }

@@ -26,6 +26,8 @@ public:
     // controls are disabled. `dossier` (ending with "/") is the folder whose files it lists.
     void prepareSeul(const QString& titre, const QString& nom, const QString& extension,
                      const QString& dossier);
+    // Series mode: the name field empty and disabled, the root and counter as last left.
+    void prepareSerie(const QString& titre, const QString& dossier);
     // Shows the dialog modally; returns Ok, Serie or Annule.
     int montre();
 
@@ -33,9 +35,16 @@ public:
     QString extension() const;
     QString racine() const;
     QString compteur() const;
+    // What the counter proposes for the next series.
+    void setCompteur(const QString& compteur);
 
     // Handlers.
     void EdNomFicChange();
+    void RacineChange();
+    void CompteurChange();
+    void RacineDateClick();
+    void CompteurAutoClick();
+    void ficsDblClick();
 
 private:
     void construit();
@@ -43,6 +52,9 @@ private:
     void remplitFichiers();
     void appliqueModes();
     void choisitDefaut(QPushButton* bouton);
+    void prepare(const QString& titre, const QString& dossier, bool serie);
+    // Enter in a field closes the dialog with OK when no enabled default button takes it.
+    void entree();
 
     ContexteCommandes& contexte_;
     QString dossier_;

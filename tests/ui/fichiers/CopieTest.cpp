@@ -31,25 +31,6 @@ struct Copie : ProgrammeSurPhotos {
         return this->dialogue(dialogue)->findChild<QPushButton*>(QString::fromLatin1(nom));
     }
     void clique(const char* d, const char* nom) { QTest::mouseClick(bouton(d, nom), Qt::LeftButton); }
-    // Shows the first of these entries, as a click does, and selects the others with it.
-    void selectionne(const QStringList& noms) {
-        montre(noms.first());
-        for (const QString& nom : noms)
-            liste()->findItems(nom, Qt::MatchExactly).first()->setSelected(true);
-    }
-    // Runs `pendant` once the dialog shows, however many other windows come first.
-    void quand(const char* nom, const std::function<void()>& pendant) {
-        QDialog* d = dialogue(nom);
-        auto* attente = new QTimer(d);
-        QObject::connect(attente, &QTimer::timeout, d, [d, attente, pendant] {
-            if (!d->isVisible())
-                return;
-            attente->stop();
-            attente->deleteLater();
-            pendant();
-        });
-        attente->start(5);
-    }
     // Chooses the destination folder in the chooser, then lets the batch go on.
     void choisitCible() {
         t.invite.dossiers = {cible};

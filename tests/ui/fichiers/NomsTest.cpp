@@ -19,11 +19,6 @@ struct Noms : ProgrammeSurPhotos {
     VariableProvisoire home{"HOME", QFile::encodeName(t.racine.path())};
     VariableProvisoire xdg{"XDG_DATA_HOME", QFile::encodeName(donnees)};
 
-    void selectionne(const QStringList& noms) {
-        montre(noms.first());
-        for (const QString& nom : noms)
-            liste()->findItems(nom, Qt::MatchExactly).first()->setSelected(true);
-    }
     void declenche(const char* nom) { t.controle<QAction>(nom)->trigger(); }
     QStringList fichiers() const { return QDir(dossier).entryList(QDir::Files, QDir::Name); }
     QStringList dansLaCorbeille() const {

@@ -1,0 +1,55 @@
+#include "PortsFenetre.h"
+
+#include "TRemplace.h"
+#include "core/shell/Parametres.h"
+#include "ui/app/ContexteCommandes.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+struct CurseurNormal {
+    CurseurNormal() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~CurseurNormal() { QApplication::restoreOverrideCursor(); }
+    CurseurNormal(const CurseurNormal&) = delete;
+    CurseurNormal& operator=(const CurseurNormal&) = delete;
+};
+
+} // namespace
+
+QString PortsFenetre::Libelle(int n) const { return contexte_.Libelle(n); }
+
+void PortsFenetre::signale(const QString& texte, int genre) {
+    const CurseurNormal curseur;
+    contexte_.BoiteMessage(QStringLiteral("M") + texte, -1, genre);
+}
+
+void PortsFenetre::avise(const QString& texte) {
+    const CurseurNormal curseur;
+    contexte_.MessageSimple(texte);
+}
+
+void PortsFenetre::afficheMessage(const QString& texte) { contexte_.afficheMessage(texte); }
+
+QString PortsFenetre::titre() const { return contexte_.fenetre().windowTitle(); }
+
+void PortsFenetre::setTitre(const QString& titre) {
+    contexte_.fenetre().setWindowTitle(titre);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int PortsFenetre::DemandeRemplacer(const QString& source, const QString& cible) {
+    const CurseurNormal curseur;
+    return remplace_.DemandeRemplacer(source, cible);
+}
+
+bool PortsFenetre::controleTailleDesactive() const { return contexte_.parametres().desacTaille; }
+
+bool PortsFenetre::progression(qint64 copies, qint64 total) {
+    if (total > 0)
+        contexte_.progression()(static_cast<int>(copies * 100 / total));
+    return true;
+}
+
+ListeLiens* PortsFenetre::liens() { return avecLiens_ ? &contexte_.liens() : nullptr; }
