@@ -198,6 +198,8 @@ bool memeFichier(const QString& a, const QString& b) {
            ea.st_dev == eb.st_dev && ea.st_ino == eb.st_ino;
 }
 
+bool nomPris(const QString& chemin) { return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); }
+
 qint64 espaceLibre(const QString& chemin) {
     const QFileInfo info(chemin);
     const QStorageInfo volume(info.exists() ? chemin : info.absolutePath());

@@ -24,6 +24,9 @@ QString copieFichier(const QString& source, const QString& cible,
 // them: the caller then copies).
 QString renommeFichier(const QString& source, const QString& cible, bool remplace);
 
+// Whether a name is taken: by a file, a folder or a link, even one that points nowhere.
+bool nomPris(const QString& chemin);
+
 // Deletes a file by its own bytes; false when it could not.
 bool supprimeFichier(const QString& chemin);
 

@@ -33,10 +33,23 @@ int CopieControlee(const QString& source, const QString& cible, PortsCopie& port
     return Copie::Faite;
 }
 
+ReponsesRemplacement::Suite ReponsesRemplacement::pour(PortsCopie& ports, const QString& source,
+                                                       const QString& cible, bool occupee) {
+    if (occupee && etat_ != Remplacement::ToutRemplacer)
+        etat_ = ports.DemandeRemplacer(source, cible);
+    if (etat_ == Remplacement::Annuler)
+        return Arreter;
+    if (etat_ == Remplacement::Passer) {
+        etat_ = Remplacement::Remplacer;
+        return Passer;
+    }
+    return Ecrire;
+}
+
 LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& noms,
                                   const QString& destination) {
     Bilan bilan;
-    int etat = Remplacement::Remplacer;
+    ReponsesRemplacement reponses;
     ports_.afficheMessage(ports_.Libelle(deplacement_ ? 315 : 313));
     const QString titreAvant = ports_.titre();
     if (deplacement_)
@@ -48,21 +61,18 @@ LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& nom
         // A file written over itself (the same folder by another path) would be lost by a move.
         if (fichiers::memeFichier(source, cible))
             continue;
-        const bool existe = QFileInfo::exists(cible) || QFileInfo(cible).isSymLink();
-        if (existe && etat != Remplacement::ToutRemplacer)
-            etat = ports_.DemandeRemplacer(source, cible);
-        if (etat == Remplacement::Annuler) {
+        const bool existe = fichiers::nomPris(cible);
+        const ReponsesRemplacement::Suite suite = reponses.pour(ports_, source, cible, existe);
+        if (suite == ReponsesRemplacement::Arreter) {
             interrompu = true;
             break;
         }
-        if (etat == Remplacement::Passer) {
-            etat = Remplacement::Remplacer;
+        if (suite == ReponsesRemplacement::Passer)
             continue;
-        }
         ports_.setTitre(ports_.Libelle(deplacement_ ? 98 : 94) + u' ' + source);
-        const bool suite = deplacement_ ? deplace(source, cible, existe, bilan)
+        const bool ecrit = deplacement_ ? deplace(source, cible, existe, bilan)
                                         : CopieControlee(source, cible, ports_) == Copie::Faite;
-        if (!suite) {
+        if (!ecrit) {
             interrompu = true;
             break;
         }

@@ -39,6 +39,18 @@ public:
     virtual ListeLiens* liens() = 0;
 };
 
+// The replace question over a batch: asked for each target that exists until the answer is
+// "replace all"; a skip holds for its own file only.
+class ReponsesRemplacement {
+public:
+    enum Suite { Ecrire, Passer, Arreter };
+    // What to do with `source` going to `cible`, asking when `occupee` says the name is taken.
+    Suite pour(PortsCopie& ports, const QString& source, const QString& cible, bool occupee);
+
+private:
+    int etat_ = Remplacement::Remplacer;
+};
+
 // Results of CopieControlee.
 namespace Copie {
 constexpr int Faite = 0;

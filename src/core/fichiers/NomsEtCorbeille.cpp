@@ -3,7 +3,6 @@
 #include "CopieFichier.h"
 #include "NomsFichiers.h"
 
-#include <QFileInfo>
 
 QString listeSuppression(const QStringList& chemins) { return chemins.join(QChar(u'\0')); }
 
@@ -36,7 +35,7 @@ QString changeCasse(const QString& dossier, const QString& ancien, const QString
     const QString de = dossier + ancien, vers = dossier + nouveau;
     // A file system that ignores case finds the new name to be the file itself.
     const bool lui = fichiers::memeFichier(de, vers);
-    if (!lui && (QFileInfo::exists(vers) || QFileInfo(vers).isSymLink()))
+    if (!lui && fichiers::nomPris(vers))
         return QStringLiteral("un autre fichier porte déjà le nom %1").arg(nouveau);
     return fichiers::renommeFichier(de, vers, lui);
 }

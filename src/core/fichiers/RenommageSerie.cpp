@@ -25,8 +25,6 @@ QString texteCompteur(qint64 valeur, int largeur) {
     return CompleteZeros(valeur, std::max(largeur, chiffresDe(valeur)));
 }
 
-bool existe(const QString& chemin) { return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); }
-
 } // namespace
 
 std::optional<CompteurSerie> prepareCompteur(const QString& compteur, int nombre) {
@@ -147,29 +145,26 @@ RenommageSerie::Bilan RenommageSerie::serie(const QString& dossier, const QStrin
     ports_.setTitre(ports_.Libelle(duplication ? 291 : 293));
     if (!duplication)
         ports_.afficheMessage(ports_.Libelle(379));
-    int etat = Remplacement::Remplacer;
+    ReponsesRemplacement reponses;
     qint64 valeur = pret->debut;
     bool interrompu = false;
     for (const QString& nom : noms) {
         const QString source = dossier + nom;
-        if (!existe(source)) {
+        if (!fichiers::nomPris(source)) {
             ports_.signale(ports_.Libelle(duplication ? 105 : 118), duplication ? 1 : 2);
             interrompu = true;
             break;
         }
         const QString cible = dossier + racine + CompleteZeros(valeur, pret->largeur) + extensionDe(nom);
-        const bool occupee = existe(cible);
-        if (occupee && etat != Remplacement::ToutRemplacer)
-            etat = ports_.DemandeRemplacer(source, cible);
-        if (etat == Remplacement::Annuler) {
+        const bool occupee = fichiers::nomPris(cible);
+        const ReponsesRemplacement::Suite suite = reponses.pour(ports_, source, cible, occupee);
+        if (suite == ReponsesRemplacement::Arreter) {
             interrompu = true;
             break;
         }
         // A skipped file leaves its value to the next one, which is offered the same name.
-        if (etat == Remplacement::Passer) {
-            etat = Remplacement::Remplacer;
+        if (suite == ReponsesRemplacement::Passer)
             continue;
-        }
         ports_.setTitre(ports_.Libelle(duplication ? 292 : 294) + u' ' + nom);
         if (duplication) {
             // A failed copy reports itself; the series goes on with the next value.
@@ -210,7 +205,7 @@ RenommageSerie::Bilan RenommageSerie::seul(const QString& dossier, const QString
         bilan.complet = !duplication;
         return bilan;
     }
-    const bool occupee = existe(cible);
+    const bool occupee = fichiers::nomPris(cible);
     if (occupee) {
         const int reponse = ports_.DemandeRemplacer(source, cible);
         if (reponse != Remplacement::Remplacer && reponse != Remplacement::ToutRemplacer)
@@ -222,7 +217,7 @@ RenommageSerie::Bilan RenommageSerie::seul(const QString& dossier, const QString
         bilan.complet = bilan.faits > 0;
         return bilan;
     }
-    if (!existe(source)) {
+    if (!fichiers::nomPris(source)) {
         ports_.signale(ports_.Libelle(105), 2);
         return bilan;
     }

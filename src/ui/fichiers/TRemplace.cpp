@@ -205,7 +205,7 @@ void TRemplace::RenommerClick() {
     if (resultat != TFicheRenommer::Ok || nouveau == existant.fileName())
         return;
     const QString chemin = existant.absolutePath() + u'/' + nouveau;
-    if (QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink()) {
+    if (fichiers::nomPris(chemin)) {
         contexte_.MessageSimple(QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
         return;
     }
