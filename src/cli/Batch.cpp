@@ -1,7 +1,6 @@
 #include "Batch.h"
 
 #include "OrderedParallel.h"
-#include "imaging/ImageWriter.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -42,14 +41,4 @@ QString refuseExisting(bool replace, const QString& source, const QString& targe
         return QStringLiteral("%1: %2 already exists and is kept (--replace overwrites it)")
             .arg(source, target);
     return {};
-}
-
-QString writeFor(const QString& source, const QString& target, const QImage& image,
-                 const imaging::SaveParameters& parameters) {
-    // Parameters are reset, then applied, before every write.
-    imaging::SaveParameters used;
-    used.reset();
-    used = parameters;
-    const QString error = imaging::writeImage(target, image, used);
-    return error.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(source, error);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "imaging/SaveParameters.h"
-
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +16,3 @@ int runBatch(const QStringList& files, int jobs,
 
 // What to report when `target` exists and may not be replaced; nothing otherwise.
 QString refuseExisting(bool replace, const QString& source, const QString& target);
-
-// Writes the picture made from `source` to `target` with the writer's parameters reset, then
-// set to `parameters`; returns what failed, naming the source, or nothing.
-QString writeFor(const QString& source, const QString& target, const QImage& image,
-                 const imaging::SaveParameters& parameters);

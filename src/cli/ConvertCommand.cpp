@@ -2,7 +2,7 @@
 
 #include "Batch.h"
 #include "ConvertOptions.h"
-#include "imaging/ImageLoader.h"
+#include "imaging/BatchWork.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,9 +26,6 @@ int runConvert(const QStringList& arguments) {
         [&](const QString& source, const QString& target) {
             if (QString refused = refuseExisting(o.replace, source, target); !refused.isEmpty())
                 return refused;
-            const imaging::LoadResult loaded = imaging::loadImage(source);
-            if (!loaded.ok())
-                return loaded.error;
-            return writeFor(source, target, loaded.image, o.parameters);
+            return imaging::convertFile(source, target, o.parameters);
         });
 }

@@ -1,0 +1,123 @@
+#include "LotImages.h"
+
+#include "core/fichiers/CopieFichier.h"
+#include "core/fichiers/LotCopie.h"
+#include "core/fichiers/NomsFichiers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <chrono>
+#include <deque>
+#include <future>
+
+namespace {
+
+// How long the window waits on a picture before it answers its events again.
+constexpr auto kPatience = std::chrono::milliseconds(30);
+
+// A hidden name beside the target, keeping its extension (the writer picks the format by it).
+QString nomProvisoire(const QString& cible) {
+    const QFileInfo info(cible);
+    static constexpr char kLettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString hasard;
+    for (int i = 0; i < 8; ++i)
+        hasard += QLatin1Char(kLettres[QRandomGenerator::global()->bounded(36)]);
+    return info.path() + QStringLiteral("/.") + info.fileName() + u'-' + hasard + extensionDe(info.fileName());
+}
+
+struct EnCours {
+    LotImages::Entree entree;
+    QString fichier;
+    bool remplace = false;
+    std::future<QString> resultat;
+};
+
+} // namespace
+
+LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemplacement,
+                                    const Travail& travail) {
+    Bilan bilan;
+    std::deque<EnCours> file;
+    QSet<QString> ciblesEnCours;
+    ReponsesRemplacement reponses;
+
+    const auto echoue = [&](const QString& raison) {
+        bilan.echec = true;
+        questions_.signale(questions_.Libelle(197) + u'\r' + raison, 2);
+    };
+    // The oldest picture under way, once made, takes its name; false when it failed.
+    const auto termineLePremier = [&]() {
+        EnCours& premier = file.front();
+        while (premier.resultat.wait_for(kPatience) != std::future_status::ready)
+            ports_.arretDemande(); // the window stays alive; a stop is seen between entries
+        QString raison = premier.resultat.get();
+        if (raison.isEmpty()) {
+            // A target that was free when asked about is never replaced unasked.
+            raison = fichiers::renommeFichier(premier.fichier, premier.entree.cible, premier.remplace);
+            if (!raison.isEmpty())
+                raison = premier.entree.cible + QStringLiteral(" : ") + raison;
+        }
+        QFile::remove(premier.fichier);
+        ciblesEnCours.remove(premier.entree.cible);
+        if (raison.isEmpty())
+            bilan.sourcesEcrites.append(premier.entree.source);
+        file.pop_front();
+        if (!raison.isEmpty())
+            echoue(raison);
+        return raison.isEmpty();
+    };
+
+    for (int i = 0; i < entrees.size() && !bilan.echec; ++i) {
+        if (ports_.arretDemande()) {
+            bilan.arrete = true;
+            break;
+        }
+        ports_.enCours(i);
+        const Entree& entree = entrees[i];
+        // An output still under way counts as written: the later entry is asked about it.
+        const bool occupee = fichiers::nomPris(entree.cible) || ciblesEnCours.contains(entree.cible);
+        const ReponsesRemplacement::Suite suite =
+            forceRemplacement ? ReponsesRemplacement::Ecrire
+                              : reponses.pour(questions_, entree.source, entree.cible, occupee);
+        if (suite == ReponsesRemplacement::Arreter) {
+            bilan.annule = true;
+            break;
+        }
+        ++bilan.traites;
+        if (suite == ReponsesRemplacement::Passer)
+            continue;
+        // A source that an earlier entry is about to write is read once that output is there.
+        while (!file.empty() && (ciblesEnCours.contains(entree.source) ||
+                                 static_cast<int>(file.size()) >= travaux_))
+            if (!termineLePremier())
+                break;
+        if (bilan.echec)
+            break;
+        EnCours travailEnCours{entree, nomProvisoire(entree.cible), occupee, {}};
+        travailEnCours.resultat = std::async(
+            std::launch::async, [&travail](const QString& source, const QString& fichier) -> QString {
+                try {
+                    return travail(source, fichier);
+                } catch (const std::exception& e) {
+                    return source + QStringLiteral(" : ") + QString::fromLocal8Bit(e.what());
+                }
+            },
+            entree.source, travailEnCours.fichier);
+        ciblesEnCours.insert(entree.cible);
+        file.push_back(std::move(travailEnCours));
+    }
+    while (!file.empty()) {
+        if (bilan.echec) {
+            // What was made after a failure never takes its name.
+            file.front().resultat.wait();
+            QFile::remove(file.front().fichier);
+            file.pop_front();
+        } else {
+            termineLePremier();
+        }
+    }
+    return bilan;
+}

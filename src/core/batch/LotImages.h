@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PortsCopie;
+
+// What a run of pictures asks of the window around it, besides the replace question and the
+// reports of a file batch.
+class PortsLot {
+public:
+    virtual ~PortsLot() = default;
+    // Lets queued user actions run (the stop button among them); true once a stop was asked.
+    virtual bool arretDemande() = 0;
+    // The entry `index` of the list is under way: the window shows it as the current one.
+    virtual void enCours(int index) = 0;
+};
+
+// Writes one picture per entry (a converted copy, a miniature) on several threads at once,
+// while everything a person sees stays as if the entries were done one after another: the
+// replace question comes in list order, an entry's output takes its name only once every
+// earlier output has taken its own, and after a failure no later output appears. Each output
+// is written under a hidden name in the target's folder and renamed to its own only then, so
+// a failure leaves no partial file and an existing file as it was.
+class LotImages {
+public:
+    struct Entree {
+        QString source;
+        QString cible;
+    };
+    // Writes the picture made from `source` to `fichier` (a hidden name that keeps the target's
+    // extension); returns an empty text, or what failed. Runs on a worker thread.
+    using Travail = std::function<QString(const QString& source, const QString& fichier)>;
+
+    struct Bilan {
+        QStringList sourcesEcrites; // the sources whose output was written, in list order
+        int traites = 0;            // entries written or skipped
+        bool arrete = false;        // a stop was asked
+        bool annule = false;        // cancel in the replace question
+        bool echec = false;         // a load or write failed (reported)
+    };
+
+    // `travaux`: how many pictures are made at once (at least 1).
+    LotImages(PortsCopie& questions, PortsLot& ports, int travaux)
+        : questions_(questions), ports_(ports), travaux_(travaux < 1 ? 1 : travaux) {}
+
+    // Runs the entries in order. `forceRemplacement` writes over existing outputs without
+    // asking. A failure is reported as label 197 with its reason and ends the run.
+    Bilan execute(const QList<Entree>& entrees, bool forceRemplacement, const Travail& travail);
+
+private:
+    PortsCopie& questions_;
+    PortsLot& ports_;
+    int travaux_;
+};

@@ -1,0 +1,180 @@
+// A run of pictures on several threads with scripted answers: what a person sees stays in list
+// order, a failure leaves nothing after it and nothing half-written, a name taken meanwhile is
+// never replaced unasked.
+#include "core/batch/LotImages.h"
+#include "core/batch/NomsLot.h"
+#include "support/FichiersTest.h"
+#include "support/PortsScriptes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct PortsLotScriptes : PortsLot {
+    bool arret = false;
+    QList<int> vus;
+    std::function<void(int)> pendant; // runs when an entry starts
+    bool arretDemande() override { return arret; }
+    void enCours(int index) override {
+        vus.append(index);
+        if (pendant)
+            pendant(index);
+    }
+};
+
+struct Run : ::testing::Test {
+    QTemporaryDir racine;
+    QString dossier = racine.path() + "/";
+    PortsScriptes questions;
+    PortsLotScriptes ports;
+    QStringList echouent; // sources whose picture cannot be made
+    // "Converts" by writing the source's bytes after a marker; the early entries take longer,
+    // so that later ones finish first.
+    LotImages::Travail travail = [this](const QString& source, const QString& fichier) {
+        if (echouent.contains(QFileInfo(source).fileName()))
+            return source + QStringLiteral(" : illisible");
+        QThread::msleep(QFileInfo(source).fileName() < QStringLiteral("c") ? 40 : 1);
+        return ecrisFichier(fichier, "converti " + lisFichier(source)) ? QString() : QStringLiteral("écriture");
+    };
+
+    QList<LotImages::Entree> entrees(const QStringList& noms) {
+        for (const QString& nom : noms)
+            if (!QFile::exists(dossier + nom)) {
+                EXPECT_TRUE(ecrisFichier(dossier + nom, nom.toLatin1()));
+            }
+        return entreesConversion(dossier, noms, dossier + "sortie/", {}, "jpg");
+    }
+    QStringList sorties() const { return QDir(dossier + "sortie").entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    void SetUp() override { QDir().mkpath(dossier + "sortie"); }
+};
+
+TEST_F(Run, EveryOutputInOrderAndNoHiddenFileLeft) {
+    const LotImages::Bilan bilan =
+        LotImages(questions, ports, 2).execute(entrees({"a.png", "b.bmp", "c.gif", "d.tga", "e.pcx"}), false, travail);
+    EXPECT_FALSE(bilan.echec || bilan.arrete || bilan.annule);
+    EXPECT_EQ(bilan.traites, 5);
+    EXPECT_EQ(bilan.sourcesEcrites.size(), 5);
+    EXPECT_EQ(bilan.sourcesEcrites.first(), dossier + "a.png");
+    EXPECT_EQ(sorties(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));
+    EXPECT_EQ(lisFichier(dossier + "sortie/c.jpg"), "converti c.gif");
+    EXPECT_EQ(ports.vus, (QList<int>{0, 1, 2, 3, 4}));
+}
+
+// The second entry fails while the third may already be made: the first stays, nothing
+// appears after the failure, no hidden file remains.
+TEST_F(Run, AFailureEndsTheRunAndNothingAppearsAfterIt) {
+    echouent = {"b.bmp"};
+    for (int travaux : {1, 2, 4}) {
+        QDir(dossier + "sortie").removeRecursively();
+        QDir().mkpath(dossier + "sortie");
+        questions.signales.clear();
+        const LotImages::Bilan bilan =
+            LotImages(questions, ports, travaux).execute(entrees({"a.png", "b.bmp", "c.gif", "d.gif"}), false, travail);
+        EXPECT_TRUE(bilan.echec) << travaux;
+        EXPECT_EQ(sorties(), QStringList{"a.jpg"}) << travaux;
+        EXPECT_EQ(bilan.sourcesEcrites, QStringList{dossier + "a.png"});
+        EXPECT_EQ(questions.signales, QStringList{"L197\r" + dossier + "b.bmp : illisible"});
+    }
+}
+
+TEST_F(Run, ReplaceAllOnceSkipOneAndOutputsStillUnderWayCountAsTaken) {
+    const QList<LotImages::Entree> liste = entrees({"a.png", "b.png", "c.png", "d.png"});
+    for (const char* nom : {"a.jpg", "b.jpg", "d.jpg"})
+        ASSERT_TRUE(ecrisFichier(dossier + "sortie/" + nom, "ancien"));
+    questions.reponses = {Remplacement::Passer, Remplacement::ToutRemplacer};
+    LotImages::Bilan bilan = LotImages(questions, ports, 2).execute(liste, false, travail);
+    EXPECT_EQ(questions.questions, (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(bilan.traites, 4);
+    EXPECT_EQ(lisFichier(dossier + "sortie/a.jpg"), "ancien");
+    EXPECT_EQ(lisFichier(dossier + "sortie/d.jpg"), "converti d.png");
+
+    // a.png and a.gif both make a.jpg: the second is asked about the first's output.
+    QDir(dossier + "sortie").removeRecursively();
+    QDir().mkpath(dossier + "sortie");
+    questions.questions.clear();
+    questions.reponses = {Remplacement::Passer};
+    bilan = LotImages(questions, ports, 2).execute(entrees({"a.png", "a.gif"}), false, travail);
+    EXPECT_EQ(questions.questions, QStringList{"a.jpg"});
+    EXPECT_EQ(lisFichier(dossier + "sortie/a.jpg"), "converti a.png");
+
+    // Forced: no question, the existing output replaced.
+    questions.questions.clear();
+    bilan = LotImages(questions, ports, 2).execute(entrees({"a.gif"}), true, travail);
+    EXPECT_TRUE(questions.questions.isEmpty());
+    EXPECT_EQ(lisFichier(dossier + "sortie/a.jpg"), "converti a.gif");
+}
+
+TEST_F(Run, CancelAndStopEndTheRunWithWhatWasWritten) {
+    ASSERT_TRUE(ecrisFichier(dossier + "sortie/b.jpg", "ancien"));
+    questions.reponses = {Remplacement::Annuler};
+    LotImages::Bilan bilan = LotImages(questions, ports, 2).execute(entrees({"a.png", "b.png", "c.png"}), false, travail);
+    EXPECT_TRUE(bilan.annule);
+    EXPECT_EQ(sorties(), (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(lisFichier(dossier + "sortie/b.jpg"), "ancien");
+
+    QDir(dossier + "sortie").removeRecursively();
+    QDir().mkpath(dossier + "sortie");
+    ports.pendant = [this](int index) { ports.arret = index == 1; };
+    bilan = LotImages(questions, ports, 2).execute(entrees({"a.png", "b.png", "c.png"}), false, travail);
+    EXPECT_TRUE(bilan.arrete);
+    EXPECT_EQ(sorties(), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+// A name taken by someone else while its picture was being made is kept; an entry that reads
+// what an earlier one writes reads the new file.
+TEST_F(Run, ANameTakenMeanwhileIsKeptAndAWrittenSourceIsReadAfterItsWrite) {
+    const LotImages::Travail prendLaPlace = [&](const QString& source, const QString& fichier) {
+        ecrisFichier(dossier + "sortie/a.jpg", "arrivé entre-temps");
+        return travail(source, fichier);
+    };
+    const LotImages::Bilan bilan = LotImages(questions, ports, 2).execute(entrees({"a.png"}), false, prendLaPlace);
+    EXPECT_TRUE(bilan.echec);
+    EXPECT_EQ(lisFichier(dossier + "sortie/a.jpg"), "arrivé entre-temps");
+    EXPECT_EQ(sorties(), QStringList{"a.jpg"});
+
+    ASSERT_TRUE(ecrisFichier(dossier + "x.png", "x"));
+    const QList<LotImages::Entree> chaine = {{dossier + "x.png", dossier + "y.jpg"}, {dossier + "y.jpg", dossier + "z.jpg"}};
+    LotImages(questions, ports, 2).execute(chaine, false, travail);
+    EXPECT_EQ(lisFichier(dossier + "z.jpg"), "converti converti x");
+}
+
+TEST(NomsLot, FormatsExtensionsAndNames) {
+    EXPECT_EQ(extensionFormat("JPG", "jpeg", "tif"), "jpeg");
+    EXPECT_EQ(extensionFormat("TIF", "jpg", "tiff"), "tiff");
+    EXPECT_EQ(extensionFormat("TGA", "jpg", "tif"), "tga");
+    EXPECT_EQ(extensionFormat("GIF", "jpg", "tif"), "");
+    for (const char* tapee : {"photo.jpg", "a.JPEG", "b.tiff", "c.Pcx", "d.bmp2"})
+        EXPECT_TRUE(extensionTapee(tapee)) << tapee;
+    for (const char* libre : {"photo", "vacances.2024", "x.gif", "bmp"})
+        EXPECT_FALSE(extensionTapee(libre)) << libre;
+
+    const QStringList noms = {"a.bmp", "b.c.gif", "sans"};
+    const auto cibles = [&](const NommageLot& n) {
+        QStringList c;
+        for (const auto& e : entreesConversion("/s/", noms, "/d/", n, "jpeg"))
+            c.append(e.cible);
+        return c;
+    };
+    EXPECT_EQ(cibles({}), (QStringList{"/d/a.jpeg", "/d/b.c.jpeg", "/d/sans.jpeg"}));
+    EXPECT_EQ(cibles({NommageLot::Serie, {}, "Vac", 9, 2}), (QStringList{"/d/Vac09.jpeg", "/d/Vac10.jpeg", "/d/Vac11.jpeg"}));
+    EXPECT_EQ(cibles({NommageLot::NomSeul, "un", {}, 1, 1}).first(), "/d/un.jpeg");
+
+    int refuse = 0;
+    auto m = entreesMiniatures("/s/", {"vue.jpg", "mer.png"}, "/d/", "_m", false, true, "jpg", refuse);
+    EXPECT_EQ(refuse, -1);
+    EXPECT_EQ(m[0].cible, "/d/vue_m.jpg");
+    m = entreesMiniatures("/s/", {"vue.jpg"}, "/d/", "p-", true, true, "png", refuse);
+    EXPECT_EQ(m[0].cible, "/d/p-vuep-.png");
+    m = entreesMiniatures("/s/", {"vue.jpg", "mer.png"}, "/d/", "*", true, false, "jpg", refuse);
+    EXPECT_EQ(refuse, 0);
+    EXPECT_TRUE(m.isEmpty());
+}
+
+} // namespace
