@@ -19,13 +19,22 @@ bool chiffresSeuls(QStringView texte) {
 
 int chiffresDe(qint64 nombre) { return static_cast<int>(QString::number(nombre).size()); }
 
-// A counter value at its width, or wider when the value has outgrown it: cutting it to the
-// width would propose a value already used.
+} // namespace
+
+// Cutting a value to the width would propose a value already used.
 QString texteCompteur(qint64 valeur, int largeur) {
     return CompleteZeros(valeur, std::max(largeur, chiffresDe(valeur)));
 }
 
-} // namespace
+QString refusCompteurTropCourt(const CompteurSerie& compteur, int nombre) {
+    const int chiffres = chiffresDe(compteur.debut + nombre - 1);
+    return QStringLiteral("Le compteur %1 est trop court pour %2 fichiers : le dernier nom "
+                          "demanderait %3 chiffres.\rAllongez le compteur, par exemple %4.")
+        .arg(compteur.texte)
+        .arg(nombre)
+        .arg(chiffres)
+        .arg(CompleteZeros(compteur.debut, chiffres));
+}
 
 std::optional<CompteurSerie> prepareCompteur(const QString& compteur, int nombre) {
     const int chiffres = chiffresDe(std::max(nombre, 1));
@@ -115,14 +124,7 @@ std::optional<CompteurSerie> RenommageSerie::verifie(const QStringList& noms, co
         ports_.avise(ports_.Libelle(289) + u'\r' + ports_.Libelle(290));
     // Names cut to the width would repeat: the series is refused before anything changes.
     if (!serieTient(*pret, nombre)) {
-        const int chiffres = chiffresDe(pret->debut + nombre - 1);
-        ports_.signale(QStringLiteral("Le compteur %1 est trop court pour %2 fichiers : le dernier nom "
-                                      "demanderait %3 chiffres.\rAllongez le compteur, par exemple %4.")
-                           .arg(pret->texte)
-                           .arg(nombre)
-                           .arg(chiffres)
-                           .arg(CompleteZeros(pret->debut, chiffres)),
-                       2);
+        ports_.signale(refusCompteurTropCourt(*pret, nombre), 2);
         return std::nullopt;
     }
     if (const QString deja = nomDejaDansLaSerie(racine, *pret, nombre, noms); !deja.isEmpty()) {

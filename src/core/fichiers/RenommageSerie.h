@@ -21,6 +21,11 @@ std::optional<CompteurSerie> prepareCompteur(const QString& compteur, int nombre
 
 // Whether the last value of a series of `nombre` names still fits the counter's width.
 bool serieTient(const CompteurSerie& compteur, int nombre);
+// Why a series that does not fit is refused, with the width that would do.
+QString refusCompteurTropCourt(const CompteurSerie& compteur, int nombre);
+
+// A counter value at its width, or wider when the value has outgrown it.
+QString texteCompteur(qint64 valeur, int largeur);
 
 // The first of `noms` that the series would also give (the root, a value of the series at its
 // width, the name's own extension; letter case ignored); empty when none. The series must fit

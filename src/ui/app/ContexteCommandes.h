@@ -43,6 +43,8 @@ public:
     virtual QString nomCourant() const = 0;
     // The names of the selected entries, in list order.
     virtual QStringList nomsSelectionnes() const = 0;
+    // The names of every entry, in list order.
+    virtual QStringList nomsListe() const = 0;
     virtual void ActuListe() = 0;
     virtual void FocusListe() = 0;
     // Opens `dossier` in the folder and file lists (after the save-first check); false, with
@@ -60,11 +62,16 @@ public:
     virtual void revientALaListe() = 0;
     // The file-type list's entries as name filters ("description (*.jpg *.png)").
     virtual QStringList filtresImages() const = 0;
+    // Sends files to the trash after the question naming them, their links with them; false
+    // when nothing was attempted (declined, or a list beyond the limit).
+    virtual bool SupprimeFichiers(const QStringList& chemins) = 0;
     // The direct-access links, which file operations keep in step with the files.
     virtual ListeLiens& liens() = 0;
     // The destination chooser under the caption `titre`: the folder chosen, ending with "/",
     // or empty when cancelled.
     virtual QString ChoixDestination(const QString& titre) = 0;
+    // The folder last chosen there (empty before the first choice).
+    virtual const QString& derniereDestination() const = 0;
     // The last folder visited on each mounted volume, by the volume's root ("" when none yet).
     virtual QMap<QString, QString>& RepDisk() = 0;
 
@@ -117,6 +124,9 @@ public:
     virtual void EtatModif() = 0;
     // Loads the full picture when the zoom shows more than the fitted load gave.
     virtual void chargeDetail() = 0;
+    // Writes the shown picture, with its edits, under a name the user gives in the converter;
+    // true when it was written.
+    virtual bool enregistreSous() = 0;
 
     // The program's folder, ending with "/": the link and favourites files live there.
     virtual QString dossierProgramme() const = 0;

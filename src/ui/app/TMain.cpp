@@ -5,6 +5,7 @@
 #include "ui/fichiers/CommandesEditeur.h"
 #include "ui/fichiers/CommandesNoms.h"
 #include "ui/fichiers/CommandesRenommer.h"
+#include "ui/batch/CommandesConvertir.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -48,6 +49,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     copie_ = std::make_unique<CommandesCopie>(*this, this);
     noms_ = std::make_unique<CommandesNoms>(*this, this);
     renommer_ = std::make_unique<CommandesRenommer>(*this, copie_->renommer(), copie_->remplace(), this);
+    convertir_ = std::make_unique<CommandesConvertir>(*this, copie_->renommer(), copie_->remplace(), this);
     editeur_ = std::make_unique<CommandesEditeur>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
@@ -81,6 +83,10 @@ ListeLiens& TMain::liens() { return acces_->liens(); }
 QString TMain::ChoixDestination(const QString& titre) { return choixDossiers_->ChoixDestination(titre); }
 
 const QString& TMain::derniereDestination() const { return choixDossiers_->derniereDestination(); }
+
+bool TMain::enregistreSous() { return convertir_->enregistreSous(); }
+
+bool TMain::SupprimeFichiers(const QStringList& chemins) { return noms_->SupprimeFichiers(chemins); }
 
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 

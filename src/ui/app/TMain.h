@@ -41,6 +41,7 @@ class CommandesDossiers;
 class CommandesEditeur;
 class CommandesNoms;
 class CommandesRenommer;
+class CommandesConvertir;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -84,7 +85,7 @@ public:
     const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
-    const QString& derniereDestination() const;
+    const QString& derniereDestination() const override;
     QString editeurCourant() const override { return editeurCourant_; }
     void gardeSeulementCourant() override;
     bool visuAuto() const override;
@@ -112,6 +113,7 @@ public:
     QString RepCourant() const override;
     int NbSelectionnes() const override;
     QStringList nomsSelectionnes() const override;
+    QStringList nomsListe() const override;
     QString nomCourant() const override;
     QString ChoixDestination(const QString& titre) override;
     // The row of the list's entry for a file name: the exact name, else the same name in
@@ -245,6 +247,8 @@ private:
     QString chargeImage(const QString& chemin, bool complet);
     // Loads the full picture when the zoom needs more pixels than the fitted load gave.
     void chargeDetail() override;
+    bool enregistreSous() override;
+    bool SupprimeFichiers(const QStringList& chemins) override;
     void metEdition(const QString& chemin);
     // The list's focus back on the shown entry, without showing anything again.
     void revientALEntreeAffichee();
@@ -283,6 +287,7 @@ private:
     std::unique_ptr<CommandesCopie> copie_;
     std::unique_ptr<CommandesNoms> noms_;
     std::unique_ptr<CommandesRenommer> renommer_;
+    std::unique_ptr<CommandesConvertir> convertir_;
     std::unique_ptr<CommandesEditeur> editeur_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root

@@ -114,6 +114,14 @@ QStringList TMain::nomsSelectionnes() const {
     return noms;
 }
 
+QStringList TMain::nomsListe() const {
+    QStringList noms;
+    noms.reserve(fichiers_->count());
+    for (int i = 0; i < fichiers_->count(); ++i)
+        noms.append(fichiers_->item(i)->text());
+    return noms;
+}
+
 int TMain::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
 
 QString TMain::lecteurDe(const QString& dossier) const { return volumeDe(dossier); }

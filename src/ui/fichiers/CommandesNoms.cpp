@@ -9,12 +9,17 @@
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // At most this many names in the question; the others are counted.
 constexpr int kNomsMontres = 12;
 
-QString questionCorbeille(const QStringList& noms) {
+QString questionCorbeille(const QStringList& chemins) {
+    QStringList noms;
+    for (const QString& chemin : chemins)
+        noms.append(QFileInfo(chemin).fileName());
     QString texte = noms.size() == 1 ? QStringLiteral("Mettre ce fichier à la corbeille ?")
                                      : QStringLiteral("Mettre ces %1 fichiers à la corbeille ?").arg(noms.size());
     for (int i = 0; i < noms.size() && i < kNomsMontres; ++i)
@@ -40,22 +45,29 @@ void CommandesNoms::BtSupprClick() {
         contexte_.nomCourant().isEmpty() || !contexte_.ControleModif())
         return;
     const QString dossier = contexte_.RepCourant();
-    const QStringList noms = contexte_.nomsSelectionnes();
     QStringList chemins;
-    for (const QString& nom : noms)
+    for (const QString& nom : contexte_.nomsSelectionnes())
         chemins.append(dossier + nom);
+    if (!SupprimeFichiers(chemins))
+        return;
+    contexte_.image().nbModifs = 0;
+    contexte_.EtatModif();
+    contexte_.ActuListe();
+}
+
+bool CommandesNoms::SupprimeFichiers(const QStringList& chemins) {
     if (listeSuppression(chemins).size() > kLongueurMaxSuppression) {
         contexte_.MessageSimple(QStringLiteral("Trop de fichiers à supprimer..."));
-        return;
+        return false;
     }
     // Our own question, naming the files; a declined one changes nothing, links included.
-    if (contexte_.BoiteMessage(QStringLiteral("d") + questionCorbeille(noms), -1, 4) != Reponse::Oui)
-        return;
+    if (contexte_.BoiteMessage(QStringLiteral("d") + questionCorbeille(chemins), -1, 4) != Reponse::Oui)
+        return false;
     BilanCorbeille bilan;
     {
         const GardeOccupation garde = contexte_.occupation();
         if (!garde)
-            return;
+            return false;
         bilan = metFichiersALaCorbeille(chemins, metALaCorbeille);
     }
     // A link goes only with a file that really went to the trash.
@@ -75,9 +87,7 @@ void CommandesNoms::BtSupprClick() {
     }
     if (liensRetires > 0)
         contexte_.MessageSimple(QString::number(liensRetires) + QStringLiteral(" Accès direct(s) supprimé(s)"));
-    contexte_.image().nbModifs = 0;
-    contexte_.EtatModif();
-    contexte_.ActuListe();
+    return true;
 }
 
 void CommandesNoms::minuscules1Click() { changeCasses(false); }

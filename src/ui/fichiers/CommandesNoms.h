@@ -11,6 +11,10 @@ class CommandesNoms : public QObject {
 public:
     CommandesNoms(ContexteCommandes& contexte, QObject* parent);
 
+    // Sends the files to the trash after our question naming them, their links with them; a
+    // list beyond the limit is refused whole. False when nothing was attempted.
+    bool SupprimeFichiers(const QStringList& chemins);
+
     // Handlers.
     void BtSupprClick();
     void minuscules1Click();

@@ -164,13 +164,17 @@ bool CommandesEdition::SauverImageClick() {
 bool CommandesEdition::SauveSousClick() {
     if (contexte_.occupe())
         return false;
-    if (TParamsI* palette = contexte_.palette())
-        palette->hide();
-    // Saving under another name goes through the converter, which is not in this version:
-    // nothing is written and the picture keeps its edits.
-    contexte_.BoiteMessage(QStringLiteral("M"), 432, 3);
+    const bool ecrit = contexte_.enregistreSous();
     contexte_.FocusListe();
-    return false;
+    // The edits count as saved only once written: a cancelled save-as keeps them, and leaving
+    // the picture still asks.
+    if (ecrit) {
+        contexte_.image().nbModifs = 0;
+        contexte_.image().sauvegardeDemandee = false;
+        EtatModif();
+        contexte_.ActuListe();
+    }
+    return ecrit;
 }
 
 void CommandesEdition::SpinButton1DownClick() { sauveEtAvance(true); }

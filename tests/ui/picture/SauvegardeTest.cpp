@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -229,8 +230,13 @@ private slots:
         a.rogne();
         QVERIFY(!a.bouton("SauverImage")->isEnabled());
         a.t.invite.reponses = {Reponse::Oui};
-        a.m->ControleModif();
-        QCOMPARE(a.dernierMessage(), a.m->Libelle(432)); // saving under another name
+        bool sousUnAutreNom = false;
+        a.quand("Tconvertion", [&] {
+            sousUnAutreNom = true;
+            QTest::mouseClick(a.t.controle<QDialog>("Tconvertion")->findChild<QPushButton*>("btAnnuler"), Qt::LeftButton);
+        });
+        QVERIFY(!a.m->ControleModif());
+        QVERIFY(sousUnAutreNom);
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1); // nothing was saved, so the edits stay
 

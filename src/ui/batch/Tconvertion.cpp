@@ -1,0 +1,395 @@
+#include "Tconvertion.h"
+
+#include "ApercuImage.h"
+#include "ChoixFormat.h"
+#include "PanneauLot.h"
+#include "PortsLotDialogue.h"
+#include "core/batch/LotImages.h"
+#include "core/batch/NomsLot.h"
+#include "core/fichiers/CopieFichier.h"
+#include "core/fichiers/LotCopie.h"
+#include "core/fichiers/NomsFichiers.h"
+#include "core/fichiers/RenommageSerie.h"
+#include "core/shell/Invite.h"
+#include "imaging/BatchWork.h"
+#include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
+#include "ui/app/Construction.h"
+#include "ui/app/ContexteCommandes.h"
+#include "ui/fichiers/PortsFenetre.h"
+#include "ui/fichiers/TFicheRenommer.h"
+#include "ui/fichiers/TRemplace.h"
+#include "ui/picture/ParametresEcriture.h"
+#include "ui/picture/TParamsI.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSujetAide = 15;
+
+QCheckBox* caseNommee(const char* nom, const QString& texte, QWidget* parent) {
+    auto* c = nomme<QCheckBox>(nom, parent);
+    c->setText(texte);
+    return c;
+}
+
+} // namespace
+
+Tconvertion::Tconvertion(ContexteCommandes& contexte, TFicheRenommer& renommer, TRemplace& remplace,
+                         QWidget* parent)
+    : QDialog(parent), contexte_(contexte), renommer_(renommer), remplace_(remplace) {
+    setObjectName(QStringLiteral("Tconvertion"));
+    setWindowTitle(QStringLiteral("Convertisseur de fichiers..."));
+    construit();
+}
+
+void Tconvertion::construit() {
+    auto* l = new QVBoxLayout(this);
+    auto* haut = new QHBoxLayout;
+    auto* gauche = new QVBoxLayout;
+    panneau_ = new PanneauLot(contexte_, this);
+    visu_ = caseNommee("Visu", QStringLiteral("Visualiser"), this);
+    gauche->addWidget(panneau_, 1);
+    gauche->addWidget(visu_);
+    haut->addLayout(gauche, 1);
+    imag_ = new ApercuImage("imag", this);
+    haut->addWidget(imag_, 1);
+    l->addLayout(haut, 1);
+
+    format_ = new ChoixFormat(this);
+    l->addWidget(format_);
+    renomme_ = caseNommee("Renomme", QStringLiteral("Renommer fichier(s) créé(s)"), this);
+    force_ = caseNommee("ForceRemplacement", QStringLiteral("Remplace si existe déjà !"), this);
+    supFic_ = caseNommee("SupFic", QStringLiteral("Supprimer fichiers sources après convertion"), this);
+    cbSerie_ = caseNommee("cbSerie", QStringLiteral("Série"), this);
+    coller_ = boutonNomme("btColler", QStringLiteral("Coller"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{renomme_, force_, supFic_})
+        l->addWidget(w);
+    auto* presse = new QHBoxLayout;
+    presse->addWidget(cbSerie_);
+    presse->addWidget(coller_);
+    presse->addStretch(1);
+    l->addLayout(presse);
+
+    auto* boutons = new QHBoxLayout;
+    convertir_ = boutonNomme("BtConvertir", QStringLiteral("Convertir!"), this);
+    stop_ = boutonNomme("BtStop", QStringLiteral("Stop"), this);
+    stop_->hide();
+    auto* fermer = boutonNomme("OKBtn", QStringLiteral("Fermer"), this);
+    auto* annuler = boutonNomme("btAnnuler", QStringLiteral("Annuler"), this);
+    auto* aide = boutonNomme("btAide", QStringLiteral("Aide"), this);
+    nom_ = nomme<QLabel>("nom", this);
+    nom_->hide();
+    boutons->addWidget(convertir_);
+    boutons->addWidget(stop_);
+    boutons->addStretch(1);
+    boutons->addWidget(fermer);
+    boutons->addWidget(annuler);
+    boutons->addWidget(aide);
+    l->addLayout(boutons);
+
+    connect(convertir_, &QPushButton::clicked, this, [this] { BtConvertirClick(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { BtStopClick(); });
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(format_->options(), &QPushButton::clicked, this, [this] {
+        if (TParamsI* palette = contexte_.palette())
+            palette->show();
+    });
+    connect(coller_, &QPushButton::clicked, this, [this] { btCollerClick(); });
+    connect(imag_, &ApercuImage::clique, imag_, &ApercuImage::basculeAjustement);
+    connect(panneau_, &PanneauLot::listeChangee, imag_, &ApercuImage::efface);
+    connect(panneau_, &PanneauLot::destinationDemandee, this, [this] { BtDestinClick(); });
+    connect(panneau_->fichiers(), &QListWidget::itemClicked, this, [this] { FichiersCClick(); });
+    // Enter in the name of the file to create starts the conversion.
+    connect(panneau_->destin(), &QLineEdit::returnPressed, this, [this] { BtConvertirClick(); });
+}
+
+int Tconvertion::ouvre(Mode mode, const QImage& image) {
+    mode_ = mode;
+    FormShow();
+    if (mode_ != Mode::Lot)
+        imag_->montre(mode_ == Mode::PressePapier ? QGuiApplication::clipboard()->image() : image);
+    return exec();
+}
+
+QString Tconvertion::nomEcrit() const { return nom_->text(); }
+
+void Tconvertion::FormShow() {
+    const bool lot = mode_ == Mode::Lot;
+    cbSerie_->setChecked(false);
+    cbSerie_->setEnabled(mode_ == Mode::PressePapier);
+    coller_->setEnabled(mode_ == Mode::PressePapier);
+    panneau_->destin()->setText(lot ? contexte_.derniereDestination() : QString());
+    nom_->clear();
+    panneau_->nomRepCourant()->setText(contexte_.RepCourant());
+    panneau_->poseLibelles();
+    poseLegendes(*this,
+                 {{"Visu", 175}, {"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"Renomme", 443},
+                  {"SupFic", 444}},
+                 [this](int n) { return contexte_.Libelle(n); });
+    panneau_->legendeDestination()->setText(contexte_.Libelle(lot ? 182 : 178));
+    imag_->efface();
+    renomme_->setChecked(false);
+    supFic_->setChecked(false);
+    arret_ = false;
+    QFont police = panneau_->fichiers()->font();
+    police.setBold(mode_ != Mode::EnregistrerSous);
+    panneau_->fichiers()->setFont(police);
+    switch (mode_) {
+    case Mode::PressePapier:
+        convertir_->setText(contexte_.Libelle(176));
+        setWindowTitle(contexte_.Libelle(177));
+        panneau_->remplit(contexte_.nomsListe());
+        break;
+    case Mode::EnregistrerSous:
+        convertir_->setText(contexte_.Libelle(454));
+        setWindowTitle(contexte_.Libelle(431));
+        panneau_->remplit({contexte_.nomCourant()});
+        break;
+    case Mode::Lot:
+        convertir_->setText(contexte_.Libelle(179));
+        setWindowTitle(contexte_.Libelle(181));
+        panneau_->remplit(contexte_.nomsSelectionnes());
+        break;
+    }
+    visu_->setEnabled(lot);
+    panneau_->setCommandesDeLot(lot);
+    panneau_->destin()->setReadOnly(lot);
+    renomme_->setEnabled(lot);
+    supFic_->setEnabled(lot);
+    if (!lot)
+        panneau_->destin()->setFocus();
+}
+
+QString Tconvertion::extension(const QString& format) const {
+    const TParamsI* palette = contexte_.palette();
+    const FormePalette forme = palette ? palette->forme() : FormePalette();
+    return extensionFormat(format, forme.extensionJPG(), forme.extensionTIF());
+}
+
+void Tconvertion::BtConvertirClick() {
+    if (!convertir_->isVisible())
+        return; // a run is under way
+    if (panneau_->noms().isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 188, 3);
+        return;
+    }
+    if (format_->format().isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 189, 3);
+        return;
+    }
+    panneau_->nomRepCourant()->setText(panneau_->dossierSource());
+    const bool fini = mode_ == Mode::Lot ? lot() : imageSeule();
+    if (!fini)
+        return;
+    if (cbSerie_->isChecked()) {
+        // Ready for the next paste.
+        contexte_.ActuListe();
+        panneau_->remplit(contexte_.nomsListe());
+        coller_->setFocus();
+        return;
+    }
+    accept();
+}
+
+bool Tconvertion::imageSeule() {
+    QLineEdit* destin = panneau_->destin();
+    if (destin->text().isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 190, 3);
+        destin->setFocus();
+        return false;
+    }
+    QString nom = panneau_->dossierSource() + destin->text();
+    if (extensionTapee(nom)) {
+        contexte_.MessageSimple(contexte_.Libelle(191) + u'\r' + contexte_.Libelle(192));
+        destin->setFocus();
+        return false;
+    }
+    if (!nom.endsWith(u'.'))
+        nom += u'.';
+    nom += extension(format_->format());
+    nom_->setText(nom);
+    if (fichiers::nomPris(nom) && !force_->isChecked()) {
+        const int reponse = remplace_.DemandeRemplacer(QString(), nom);
+        if (reponse != Remplacement::Remplacer && reponse != Remplacement::ToutRemplacer)
+            return false;
+    }
+    const TParamsI* palette = contexte_.palette();
+    demarre(true);
+    const QString erreur = imaging::writeImage(nom, imag_->image(),
+                                               parametresEcriture(palette ? palette->forme() : FormePalette()));
+    demarre(false);
+    if (!erreur.isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(197) + u'\r' + erreur, -1, 2);
+        return false;
+    }
+    if (!cbSerie_->isChecked())
+        contexte_.BoiteMessage(QStringLiteral("M"), 201, 3);
+    return true;
+}
+
+bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QString& format) {
+    const QString destination = panneau_->destination();
+    const bool seul = noms.size() == 1;
+    if (seul)
+        renommer_.prepareSeul(contexte_.Libelle(445), nomSansExtension(noms.first()), format, destination);
+    else
+        renommer_.prepareSerie(contexte_.Libelle(445), destination);
+    const int resultat = renommer_.montre();
+    if (resultat != TFicheRenommer::Ok && resultat != TFicheRenommer::Serie)
+        return false;
+    if (seul) {
+        nommage.mode = NommageLot::NomSeul;
+        nommage.nom = renommer_.nom();
+        return !nommage.nom.isEmpty() && NomValide(nommage.nom);
+    }
+    nommage.mode = NommageLot::Serie;
+    nommage.racine = renommer_.racine();
+    if (resultat == TFicheRenommer::Serie) {
+        const std::optional<CompteurSerie> pret = prepareCompteur(renommer_.compteur(), static_cast<int>(noms.size()));
+        if (!pret)
+            return false;
+        if (pret->elargi)
+            contexte_.MessageSimple(contexte_.Libelle(289) + u'\r' + contexte_.Libelle(290));
+        renommer_.setCompteur(pret->texte);
+        compteur_ = pret->debut;
+    }
+    // OK leaves the counter where the last run left it.
+    CompteurSerie compteur{renommer_.compteur(), static_cast<int>(renommer_.compteur().size()), compteur_, false};
+    nommage.debut = compteur_;
+    nommage.largeur = compteur.largeur;
+    if (!serieTient(compteur, static_cast<int>(noms.size()))) {
+        contexte_.BoiteMessage(QStringLiteral("M") + refusCompteurTropCourt(compteur, static_cast<int>(noms.size())), -1, 2);
+        return false;
+    }
+    return true;
+}
+
+bool Tconvertion::lot() {
+    const QString destination = panneau_->destination();
+    if (destination.isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 236, 3);
+        return false;
+    }
+    const QStringList noms = panneau_->noms();
+    const QString format = format_->format();
+    NommageLot nom;
+    if (renomme_->isChecked() && !nommage(nom, noms, format)) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 442, 1);
+        return false;
+    }
+    const QList<LotImages::Entree> entrees =
+        entreesConversion(panneau_->dossierSource(), noms, destination, nom, extension(format));
+    const TParamsI* palette = contexte_.palette();
+    const imaging::SaveParameters parametres = parametresEcriture(palette ? palette->forme() : FormePalette());
+    DernierApercu dernier(imag_->viewport()->size());
+    PortsFenetre questions(contexte_, remplace_, false);
+    PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, arret_);
+    demarre(true);
+    const LotImages::Bilan bilan = LotImages(questions, ports, QThread::idealThreadCount())
+                                       .execute(entrees, force_->isChecked(),
+                                                [&](const QString& source, const QString& fichier) {
+                                                    return imaging::convertFile(source, fichier, parametres,
+                                                                                [&](const QImage& image) {
+                                                                                    dernier.depose(image);
+                                                                                });
+                                                });
+    if (nom.mode == NommageLot::Serie) {
+        // The next run continues the numbering.
+        compteur_ = nom.debut + bilan.traites;
+        renommer_.setCompteur(texteCompteur(compteur_, nom.largeur));
+    }
+    if (!entrees.isEmpty())
+        nom_->setText(entrees.last().cible);
+    const bool arrete = arret_;
+    demarre(false);
+    if (bilan.echec)
+        return false;
+    contexte_.BoiteMessage(QStringLiteral("M"), arrete ? 442 : 200, 3);
+    // Only the sources whose conversion was written go, whatever ended the run.
+    if (supFic_->isChecked() && !bilan.sourcesEcrites.isEmpty())
+        contexte_.SupprimeFichiers(bilan.sourcesEcrites);
+    return true;
+}
+
+void Tconvertion::demarre(bool enCours) {
+    convertir_->setVisible(!enCours);
+    stop_->setVisible(enCours);
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != stop_ && w != nom_ && w->isWidgetType())
+            w->setEnabled(!enCours);
+    if (!enCours) {
+        // Each control gets back the state its mode gives it.
+        const bool lot = mode_ == Mode::Lot;
+        visu_->setEnabled(lot);
+        renomme_->setEnabled(lot);
+        supFic_->setEnabled(lot);
+        cbSerie_->setEnabled(mode_ == Mode::PressePapier);
+        coller_->setEnabled(mode_ == Mode::PressePapier);
+        panneau_->fichiers()->clearSelection();
+        arret_ = false;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Tconvertion::reject() {
+    if (!convertir_->isVisible()) {
+        arret_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void Tconvertion::FichiersCClick() {
+    if (!convertir_->isVisible())
+        return;
+    const QListWidgetItem* entree = panneau_->fichiers()->currentItem();
+    if (!entree)
+        return;
+    if (panneau_->destin()->text().isEmpty() || mode_ != Mode::Lot)
+        panneau_->destin()->setText(nomSansExtension(entree->text()));
+    if (mode_ != Mode::Lot || !visu_->isChecked())
+        return;
+    QString chemin = panneau_->dossierSource() + entree->text();
+    if (!QFileInfo::exists(chemin))
+        chemin = panneau_->destination() + entree->text();
+    if (!QFileInfo::exists(chemin))
+        return;
+    imaging::DecodeOptions options;
+    options.targetSize = imag_->viewport()->size();
+    const imaging::LoadResult charge = imaging::loadImage(chemin, options);
+    if (!charge.ok()) {
+        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(184) + u'\r' + charge.error, -1, 2);
+        return;
+    }
+    imag_->montre(charge.image);
+}
+
+void Tconvertion::BtDestinClick() {
+    if (!convertir_->isVisible())
+        return;
+    const QString choix = contexte_.ChoixDestination(QString());
+    if (choix.isEmpty())
+        return;
+    if (mode_ == Mode::Lot) {
+        panneau_->destin()->setText(choix);
+        return;
+    }
+    panneau_->nomRepCourant()->setText(choix);
+    panneau_->remplit({contexte_.Libelle(mode_ == Mode::PressePapier ? 151 : 453)});
+}
+
+void Tconvertion::btCollerClick() {
+    imag_->montre(QGuiApplication::clipboard()->image());
+    panneau_->destin()->setFocus();
+}

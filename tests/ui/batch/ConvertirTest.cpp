@@ -1,0 +1,173 @@
+// The converter through the main window: a batch with the palette's parameters, renaming in a
+// series through the rename dialog, a failure that stops the run, and save-as of the shown
+// picture.
+#include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
+#include "support/DebutTestUI.h"
+#include "support/FichiersEcrits.h"
+#include "support/FichiersTest.h"
+#include "support/ImagesTest.h"
+#include "support/ProgrammeSurPhotos.h"
+#include "ui/fichiers/TFicheRenommer.h"
+#include "ui/picture/TParamsI.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+struct Convertir : ProgrammeSurPhotos {
+    QDialog* fiche() const { return t.controle<QDialog>("Tconvertion"); }
+    template <class C> C* dans(const char* nom) const { return fiche()->findChild<C*>(QString::fromLatin1(nom)); }
+    void clique(const char* nom) { QTest::mouseClick(dans<QPushButton>(nom), Qt::LeftButton); }
+    void format(const char* nom) { dans<QRadioButton>(nom)->setChecked(true); }
+    QStringList fichiers() const { return QDir(dossier).entryList(QDir::Files, QDir::Name); }
+    QStringList ecrit(int nombre, const char* extension) {
+        QStringList noms;
+        for (int i = 0; i < nombre; ++i) {
+            noms.append(QStringLiteral("p%1.%2").arg(i, 2, 10, QChar(u'0')).arg(extension));
+            if (!imaging::writeImage(chemin(noms.last()), degrade(20 + i, 10), {}).isEmpty())
+                QTest::qFail("a picture could not be written", __FILE__, __LINE__);
+        }
+        return noms;
+    }
+    void convertit() { QTest::mouseClick(ProgrammeSurPhotos::bouton("Convertir"), Qt::LeftButton); }
+    QStringList messages() const {
+        QStringList textes;
+        for (const DemandeMessage& d : t.invite.posees)
+            textes.append(d.texte);
+        return textes;
+    }
+};
+
+} // namespace
+
+class ConvertirTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { debutTestUI(); }
+
+    // a.bmp and b.pcx to "JPG" with the palette on "jpeg", progressive, grey, quality 40.
+    void lotAvecLesParametresDeLaPalette() {
+        Convertir c;
+        QVERIFY(imaging::writeImage(c.chemin("a.bmp"), degrade(40, 30), {}).isEmpty());
+        QVERIFY(imaging::writeImage(c.chemin("b.pcx"), degrade(30, 20), {}).isEmpty());
+        c.demarre();
+        TParamsI* palette = c.t.fenetres.paramsI;
+        palette->findChild<QComboBox*>("extensionJPG")->setCurrentIndex(1);
+        palette->findChild<QCheckBox*>("Entrel")->setChecked(true);
+        palette->findChild<QCheckBox*>("JpegGray")->setChecked(true);
+        palette->findChild<QSpinBox*>("QualJPEG")->setValue(40);
+        c.selectionne({"a.bmp", "b.pcx"});
+        c.quand("Tconvertion", [&] {
+            QCOMPARE(c.fiche()->windowTitle(), c.m->Libelle(181));
+            QCOMPARE(c.dans<QListWidget>("FichiersC")->count(), 2);
+            QVERIFY(c.dans<QLineEdit>("Destin")->isReadOnly());
+            c.clique("BtConvertir");
+            QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(189)); // no format yet
+            c.format("formatJPG");
+            c.clique("Button1"); // "=": the source folder
+            c.clique("BtConvertir");
+        });
+        c.convertit();
+        QCOMPARE(c.fichiers(), (QStringList{"a.bmp", "a.jpeg", "b.jpeg", "b.pcx"}));
+        QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(200));
+        const JpegMarkers m = parseJpegMarkers(lisFichier(c.chemin("a.jpeg")));
+        QCOMPARE(m.frameMarker, 0xC2);
+        QCOMPARE(m.componentIds.size(), size_t(1));
+        QCOMPARE(std::vector<int>(m.lumaTable.begin(), m.lumaTable.begin() + 3), expectedLuma(40));
+        QCOMPARE(imaging::loadImage(c.chemin("b.jpeg")).image.size(), QSize(30, 20));
+    }
+
+    // Root Vac with "*" for 12 files: Vac01 to Vac12, the counter then 13. Counter 7 for the
+    // same 12: the notice, then 07 to 18.
+    void renommerEnSerie() {
+        Convertir c;
+        const QStringList noms = c.ecrit(12, "png");
+        c.demarre();
+        auto* renommer = c.t.controle<TFicheRenommer>("TFicheRenommer");
+        const auto lance = [&](const QString& compteur) {
+            c.selectionne(noms);
+            c.quand("Tconvertion", [&, compteur] {
+                c.format("formatBMP");
+                c.clique("Button1");
+                c.dans<QCheckBox>("Renomme")->setChecked(true);
+                c.quand("TFicheRenommer", [&, compteur] {
+                    QCOMPARE(renommer->windowTitle(), c.m->Libelle(445));
+                    renommer->findChild<QLineEdit*>("Racine")->setText("Vac");
+                    renommer->findChild<QLineEdit*>("Compteur")->setText(compteur);
+                    QTest::mouseClick(renommer->findChild<QPushButton*>("Serier"), Qt::LeftButton);
+                });
+                c.clique("BtConvertir");
+            });
+            c.convertit();
+        };
+        lance("*");
+        QCOMPARE(c.fichiers().filter(".bmp").first(), QStringLiteral("Vac01.bmp"));
+        QCOMPARE(c.fichiers().filter(".bmp").last(), QStringLiteral("Vac12.bmp"));
+        QCOMPARE(imaging::loadImage(c.chemin("Vac12.bmp")).image.width(), 31);
+        QCOMPARE(renommer->compteur(), QStringLiteral("13"));
+
+        for (const QString& nom : c.fichiers().filter(".bmp"))
+            QVERIFY(QFile::remove(c.chemin(nom)));
+        lance("7");
+        QVERIFY(c.messages().contains(c.m->Libelle(289) + '\r' + c.m->Libelle(290)));
+        QCOMPARE(c.fichiers().filter(".bmp").first(), QStringLiteral("Vac07.bmp"));
+        QCOMPARE(c.fichiers().filter(".bmp").last(), QStringLiteral("Vac18.bmp"));
+        QCOMPARE(renommer->compteur(), QStringLiteral("19"));
+    }
+
+    // A source that cannot be read ends the run with label 197: the outputs before it stay,
+    // none comes after it, no source goes to the trash.
+    void unEchecArreteTout() {
+        Convertir c;
+        c.ecrit(4, "png");
+        QVERIFY(ecrisFichier(c.chemin("p01.png"), "pas une image"));
+        c.demarre();
+        c.selectionne(c.fichiers());
+        c.quand("Tconvertion", [&] {
+            c.format("formatTGA");
+            c.clique("Button1");
+            c.dans<QCheckBox>("SupFic")->setChecked(true);
+            c.clique("BtConvertir");
+            QVERIFY(c.fiche()->isVisible()); // the dialog stays, usable again
+            QVERIFY(c.dans<QPushButton>("BtConvertir")->isVisible());
+            c.clique("btAnnuler");
+        });
+        c.convertit();
+        QCOMPARE(c.fichiers(), (QStringList{"p00.png", "p00.tga", "p01.png", "p02.png", "p03.png"}));
+        QVERIFY(c.messages().last().startsWith(c.m->Libelle(197)));
+    }
+
+    // Save-as: "photo.jpg" is refused with the notice, "photo" with "PNG" writes photo.png
+    // with the edits, and the picture counts as saved.
+    void enregistrerSous() {
+        Convertir c;
+        QVERIFY(imaging::writeImage(c.chemin("a.png"), degrade(60, 40), {}).isEmpty());
+        c.demarre();
+        c.montre("a.png");
+        c.quand("Tconvertion", [&] {
+            QCOMPARE(c.fiche()->windowTitle(), c.m->Libelle(431));
+            QCOMPARE(c.dans<QListWidget>("FichiersC")->item(0)->text(), QStringLiteral("a.png"));
+            c.format("formatPNG");
+            c.dans<QLineEdit>("Destin")->setText("photo.jpg");
+            c.clique("BtConvertir");
+            QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(191) + '\r' + c.m->Libelle(192));
+            c.dans<QLineEdit>("Destin")->setText("photo");
+            QTest::keyClick(c.dans<QLineEdit>("Destin"), Qt::Key_Return);
+        });
+        QTest::mouseClick(c.ProgrammeSurPhotos::bouton("SauveSous"), Qt::LeftButton);
+        QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(201));
+        QCOMPARE(imaging::loadImage(c.chemin("photo.png")).image.size(), QSize(60, 40));
+        QVERIFY(!c.fichiers().contains("photo.jpg.png"));
+    }
+};
+
+QTEST_MAIN(ConvertirTest)
+#include "ConvertirTest.moc"
