@@ -6,6 +6,7 @@
 #include "ui/fichiers/CommandesNoms.h"
 #include "ui/fichiers/CommandesRenommer.h"
 #include "ui/batch/CommandesConvertir.h"
+#include "ui/batch/CommandesMiniatures.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -50,6 +51,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     noms_ = std::make_unique<CommandesNoms>(*this, this);
     renommer_ = std::make_unique<CommandesRenommer>(*this, copie_->renommer(), copie_->remplace(), this);
     convertir_ = std::make_unique<CommandesConvertir>(*this, copie_->renommer(), copie_->remplace(), this);
+    miniatures_ = std::make_unique<CommandesMiniatures>(*this, copie_->remplace(), this);
     editeur_ = std::make_unique<CommandesEditeur>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is

@@ -42,6 +42,7 @@ class CommandesEditeur;
 class CommandesNoms;
 class CommandesRenommer;
 class CommandesConvertir;
+class CommandesMiniatures;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -288,6 +289,7 @@ private:
     std::unique_ptr<CommandesNoms> noms_;
     std::unique_ptr<CommandesRenommer> renommer_;
     std::unique_ptr<CommandesConvertir> convertir_;
+    std::unique_ptr<CommandesMiniatures> miniatures_;
     std::unique_ptr<CommandesEditeur> editeur_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root

@@ -1,0 +1,307 @@
+#include "Tminiatures.h"
+
+#include "ApercuImage.h"
+#include "ChoixFormat.h"
+#include "PanneauLot.h"
+#include "PortsLotDialogue.h"
+#include "core/batch/LotImages.h"
+#include "core/batch/NomsLot.h"
+#include "core/fichiers/NomsFichiers.h"
+#include "core/shell/Parametres.h"
+#include "core/shell/TableLibelles.h"
+#include "imaging/BatchWork.h"
+#include "imaging/ImageLoader.h"
+#include "imaging/Limits.h"
+#include "ui/app/Construction.h"
+#include "ui/app/ContexteCommandes.h"
+#include "ui/fichiers/PortsFenetre.h"
+#include "ui/picture/ParametresEcriture.h"
+#include "ui/picture/TParamsI.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSujetAide = 36;
+constexpr int kLongueurTexte = 10;
+
+} // namespace
+
+Tminiatures::Tminiatures(ContexteCommandes& contexte, TRemplace& remplace, QWidget* parent)
+    : QDialog(parent), contexte_(contexte), remplace_(remplace) {
+    setObjectName(QStringLiteral("Tminiatures"));
+    setWindowTitle(QStringLiteral("Génération de miniatures..."));
+    construit();
+}
+
+void Tminiatures::construit() {
+    auto* l = new QVBoxLayout(this);
+    auto* haut = new QHBoxLayout;
+    panneau_ = new PanneauLot(contexte_, this);
+    haut->addWidget(panneau_, 1);
+    auto* images = new QVBoxLayout;
+    imag_ = new ApercuImage("imag", this);
+    imag_->setStyleSheet(QStringLiteral("background: black"));
+    minimage_ = new ApercuImage("Minimage", this);
+    auto* apercu = boutonNomme("Button3", QStringLiteral("Aperçu"), this);
+    images->addWidget(imag_, 1);
+    images->addWidget(minimage_, 1);
+    images->addWidget(apercu);
+    haut->addLayout(images, 1);
+    l->addLayout(haut, 1);
+
+    auto* reglages = new QFormLayout;
+    auto* modes = new QHBoxLayout;
+    libre_ = nomme<QRadioButton>("rlibre", this);
+    libre_->setText(QStringLiteral("libre"));
+    r169_ = nomme<QRadioButton>("r169", this);
+    r169_->setText(QStringLiteral("16:9"));
+    r43_ = nomme<QRadioButton>("r43", this);
+    r43_->setText(QStringLiteral("4:3"));
+    largeur_ = nomme<QSpinBox>("Largeur", this, QStringLiteral("Largeur"));
+    hauteur_ = nomme<QSpinBox>("Hauteur", this, QStringLiteral("Hauteur"));
+    for (QSpinBox* s : {largeur_, hauteur_})
+        s->setRange(0, imaging::kMaxSide);
+    for (QWidget* w : std::initializer_list<QWidget*>{libre_, r169_, r43_, largeur_, hauteur_})
+        modes->addWidget(w);
+    reglages->addRow(modes);
+    filtres_ = nomme<QComboBox>("filtres", this, QStringLiteral("Filtre"));
+    reglages->addRow(nomme<QLabel>("lbFiltre", this), filtres_);
+    auto* texte = new QHBoxLayout;
+    texte_ = nomme<QLineEdit>("Texte", this, QStringLiteral("Texte ajouté aux noms"));
+    texte_->setMaxLength(kLongueurTexte);
+    auDebut_ = nomme<QCheckBox>("AjoutDebut", this);
+    auDebut_->setText(QStringLiteral("Au début"));
+    enFin_ = nomme<QCheckBox>("AjoutFin", this);
+    enFin_->setText(QStringLiteral("En fin"));
+    texte->addWidget(texte_);
+    texte->addWidget(auDebut_);
+    texte->addWidget(enFin_);
+    reglages->addRow(texte);
+    l->addLayout(reglages);
+    format_ = new ChoixFormat(this);
+    l->addWidget(format_);
+    force_ = nomme<QCheckBox>("ForceRemplacement", this);
+    force_->setText(QStringLiteral("Remplace si existe déjà !"));
+    l->addWidget(force_);
+
+    auto* boutons = new QHBoxLayout;
+    generer_ = boutonNomme("BtGenerer", QStringLiteral("Générer!"), this);
+    auto* fermer = boutonNomme("OKBtn", QStringLiteral("Fermer"), this);
+    auto* annuler = boutonNomme("btAnnuler", QStringLiteral("Annuler"), this);
+    auto* aide = boutonNomme("btAide", QStringLiteral("Aide"), this);
+    nom_ = nomme<QLabel>("nom", this);
+    nom_->hide();
+    boutons->addWidget(generer_);
+    boutons->addStretch(1);
+    boutons->addWidget(fermer);
+    boutons->addWidget(annuler);
+    boutons->addWidget(aide);
+    l->addLayout(boutons);
+
+    connect(generer_, &QPushButton::clicked, this, [this] { BtGenererClick(); });
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(format_->options(), &QPushButton::clicked, this, [this] {
+        if (TParamsI* palette = contexte_.palette())
+            palette->show();
+    });
+    connect(apercu, &QPushButton::clicked, this, [this] { MinimageClick(); });
+    connect(imag_, &ApercuImage::clique, this, [this] { MinimageClick(); });
+    connect(minimage_, &ApercuImage::clique, this, [this] { MinimageClick(); });
+    connect(filtres_, &QComboBox::activated, this, [this] { MinimageClick(); });
+    for (QSpinBox* s : {largeur_, hauteur_})
+        connect(s, &QSpinBox::editingFinished, this, [this] { MinimageClick(); });
+    connect(texte_, &QLineEdit::textEdited, this, [this] { TexteChange(); });
+    for (QRadioButton* r : {libre_, r169_, r43_})
+        connect(r, &QRadioButton::clicked, this, [this] { modeTaille(); });
+    connect(panneau_, &PanneauLot::listeChangee, this, [this] {
+        imag_->efface();
+        minimage_->efface();
+    });
+    connect(panneau_, &PanneauLot::destinationDemandee, this, [this] {
+        const QString choix = contexte_.ChoixDestination(QString());
+        if (!choix.isEmpty())
+            panneau_->destin()->setText(choix);
+    });
+    connect(panneau_->fichiers(), &QListWidget::itemClicked, this, [this] { FichiersCClick(); });
+    connect(panneau_->destin(), &QLineEdit::returnPressed, this, [this] { BtGenererClick(); });
+}
+
+int Tminiatures::ouvre() {
+    FormShow();
+    return exec();
+}
+
+void Tminiatures::FormShow() {
+    panneau_->destin()->setText(contexte_.derniereDestination());
+    nom_->clear();
+    panneau_->nomRepCourant()->setText(contexte_.RepCourant());
+    panneau_->poseLibelles();
+    poseLegendes(*this, {{"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"lbFiltre", 450}, {"BtGenerer", 436}},
+                 [this](int n) { return contexte_.Libelle(n); });
+    setWindowTitle(contexte_.Libelle(437));
+    panneau_->legendeDestination()->setText(contexte_.Libelle(182));
+    if (premiereFois_) {
+        // The filter, the sizes, the text and the format stay as the user leaves them.
+        for (int i = 0; i < imaging::kResampleFilterCount; ++i)
+            filtres_->addItem(ChampSepare(contexte_.Libelle(435), u';', i));
+        filtres_->setCurrentIndex(std::clamp(contexte_.parametres().filtreRedim, 0, imaging::kResampleFilterCount - 1));
+        force_->setChecked(true);
+        premiereFois_ = false;
+    }
+    imag_->efface();
+    minimage_->efface();
+    const QStringList selection = contexte_.nomsSelectionnes();
+    panneau_->remplit(selection.isEmpty() ? contexte_.nomsListe() : selection);
+    libre_->setChecked(true);
+    modeTaille();
+}
+
+void Tminiatures::modeTaille() {
+    largeur_->setEnabled(libre_->isChecked());
+    hauteur_->setEnabled(libre_->isChecked());
+    if (!imag_->image().isNull())
+        CalculeMiniature();
+}
+
+std::optional<imaging::MiniatureSize> Tminiatures::taille() const {
+    imaging::MiniatureSize taille;
+    if (r169_->isChecked())
+        taille.shape = imaging::Shape::Wide16x9;
+    else if (r43_->isChecked())
+        taille.shape = imaging::Shape::Classic4x3;
+    else {
+        taille.width = largeur_->value() >= 1 ? largeur_->value() : -1;
+        taille.height = hauteur_->value() >= 1 ? hauteur_->value() : -1;
+        if (taille.width < 0 && taille.height < 0)
+            return std::nullopt;
+    }
+    return taille;
+}
+
+void Tminiatures::CalculeMiniature() {
+    minimage_->efface();
+    const std::optional<imaging::MiniatureSize> voulue = taille();
+    const QImage& source = imag_->image();
+    if (!voulue || source.isNull())
+        return;
+    const QSize cible = voulue->targetFor(source.size());
+    if (!imaging::sizeAllowed(cible.width(), cible.height()))
+        return;
+    minimage_->montre(imaging::resample(source, cible, static_cast<imaging::ResampleFilter>(filtres_->currentIndex())));
+}
+
+void Tminiatures::MinimageClick() {
+    QListWidget* liste = panneau_->fichiers();
+    if (!liste->currentItem() && liste->count() > 0) {
+        liste->setCurrentRow(0);
+        FichiersCClick();
+        return;
+    }
+    CalculeMiniature();
+}
+
+void Tminiatures::FichiersCClick() {
+    const QListWidgetItem* entree = panneau_->fichiers()->currentItem();
+    if (!entree)
+        return;
+    if (panneau_->destin()->text().isEmpty())
+        panneau_->destin()->setText(nomSansExtension(entree->text()));
+    QString chemin = panneau_->dossierSource() + entree->text();
+    if (!QFileInfo::exists(chemin))
+        chemin = panneau_->destination() + entree->text();
+    if (!QFileInfo::exists(chemin))
+        return;
+    const imaging::LoadResult charge = imaging::loadImage(chemin);
+    if (!charge.ok()) {
+        contexte_.MessageSimple(contexte_.Libelle(184) + u'\r' + charge.error);
+        return;
+    }
+    imag_->montre(charge.image);
+    CalculeMiniature();
+}
+
+void Tminiatures::TexteChange() {
+    if (!texte_->text().isEmpty() && !auDebut_->isChecked() && !enFin_->isChecked())
+        auDebut_->setChecked(true);
+}
+
+void Tminiatures::occupe(bool oui) {
+    if (oui)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    setEnabled(!oui);
+    generer_->setEnabled(!oui);
+}
+
+void Tminiatures::BtGenererClick() {
+    const QStringList noms = panneau_->noms();
+    const std::optional<imaging::MiniatureSize> voulue = taille();
+    QLineEdit* destin = panneau_->destin();
+    if (noms.isEmpty() || format_->format().isEmpty() || !voulue) {
+        contexte_.BoiteMessage(QStringLiteral("M"), noms.isEmpty() ? 188 : format_->format().isEmpty() ? 189 : 438, 3);
+        return;
+    }
+    if (destin->text().isEmpty()) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 236, 3);
+        destin->setFocus();
+        return;
+    }
+    panneau_->nomRepCourant()->setText(panneau_->dossierSource());
+    destin->setText(panneau_->destination());
+    const QString destination = destin->text();
+    // A missing destination is made, one level only.
+    if (!QFileInfo(destination).isDir() && !QDir().mkdir(destination)) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 273, 3);
+        destin->setFocus();
+        return;
+    }
+    const TParamsI* palette = contexte_.palette();
+    const FormePalette forme = palette ? palette->forme() : FormePalette();
+    int refuse = -1;
+    const QList<LotImages::Entree> entrees =
+        entreesMiniatures(panneau_->dossierSource(), noms, destination, texte_->text(), auDebut_->isChecked(),
+                          enFin_->isChecked(), extensionFormat(format_->format(), forme.extensionJPG(), forme.extensionTIF()),
+                          refuse);
+    const imaging::SaveParameters parametres = parametresEcriture(forme);
+    const imaging::MiniatureSize taille = *voulue;
+    const auto filtre = static_cast<imaging::ResampleFilter>(filtres_->currentIndex());
+    DernierApercu dernier(imag_->viewport()->size());
+    PortsFenetre questions(contexte_, remplace_, false);
+    const bool jamais = false; // the generator has no stop button
+    PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, jamais);
+    occupe(true);
+    const LotImages::Bilan bilan =
+        LotImages(questions, ports, QThread::idealThreadCount())
+            .execute(entrees, force_->isChecked(), [&](const QString& source, const QString& fichier) {
+                return imaging::writeMiniature(source, fichier, taille, filtre, parametres, 1, imaging::kOpenBudget,
+                                               [&](const QImage& image) { dernier.depose(image); });
+            });
+    if (!entrees.isEmpty())
+        nom_->setText(entrees.last().cible);
+    occupe(false);
+    if (bilan.echec)
+        return;
+    // A name the text or the folder makes invalid stops the run there; the dialog stays.
+    if (refuse >= 0 && !bilan.annule) {
+        contexte_.BoiteMessage(QStringLiteral("M"), 330, 3);
+        texte_->setFocus();
+        return;
+    }
+    contexte_.BoiteMessage(QStringLiteral("M"), 200, 3);
+    accept();
+}
