@@ -1,44 +1,60 @@
 #include "Batch.h"
 
-#include "OrderedParallel.h"
+#include "core/batch/LotImages.h"
+#include "core/fichiers/LotCopie.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 #include <cstdio>
 
-int runBatch(const QStringList& files, int jobs,
+namespace {
+
+// No questions on the command line: what a person would be asked is reported, and counts as a
+// failure.
+class CommandLine : public PortsCopie, public PortsLot {
+public:
+    int failures = 0;
+
+    QString Libelle(int) const override { return {}; }
+    // The run's report is a label, a line break and the reason: the reason alone is printed.
+    void signale(const QString& texte, int) override { print(texte.mid(texte.indexOf(u'\r') + 1)); }
+    void avise(const QString&) override {}
+    void afficheMessage(const QString&) override {}
+    QString titre() const override { return {}; }
+    void setTitre(const QString&) override {}
+    int DemandeRemplacer(const QString& source, const QString& cible) override {
+        print(QStringLiteral("%1: %2 already exists and is kept (--replace overwrites it)").arg(source, cible));
+        return Remplacement::Passer;
+    }
+    bool controleTailleDesactive() const override { return true; }
+    bool progression(qint64, qint64) override { return true; }
+    ListeLiens* liens() override { return nullptr; }
+    bool arretDemande() override { return false; }
+    void enCours(int) override {}
+
+private:
+    void print(const QString& line) {
+        ++failures;
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+};
+
+} // namespace
+
+int runBatch(const QStringList& files, int jobs, bool replace,
              const std::function<QString(const QString& source)>& outputPath,
-             const std::function<QString(const QString& source, const QString& target)>& work) {
-    QStringList targets;
+             const std::function<QString(const QString& source, const QString& file)>& work) {
+    QList<LotImages::Entree> entries;
     QSet<QString> seen;
     for (const QString& file : files) {
         const QString target = outputPath(file);
-        targets.append(seen.contains(target) ? QString() : target);
+        LotImages::Entree entry{file, target, {}};
+        if (seen.contains(target))
+            entry.refus = QStringLiteral("%1: an earlier file of the list is written to %2").arg(file, target);
         seen.insert(target);
+        entries.append(entry);
     }
-    int failures = 0;
-    runInOrder<QString>(
-        static_cast<int>(files.size()), jobs,
-        [&](int i) {
-            const QString& target = targets[i];
-            if (target.isEmpty())
-                return QStringLiteral("%1: an earlier file of the list is written to %2")
-                    .arg(files[i], outputPath(files[i]));
-            return work(files[i], target);
-        },
-        [&](int, const QString& error) {
-            if (error.isEmpty())
-                return;
-            ++failures;
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-        });
-    return failures == 0 ? 0 : 1;
-}
-
-QString refuseExisting(bool replace, const QString& source, const QString& target) {
-    if (!replace && QFileInfo::exists(target))
-        return QStringLiteral("%1: %2 already exists and is kept (--replace overwrites it)")
-            .arg(source, target);
-    return {};
+    CommandLine ports;
+    LotImages(ports, ports, jobs, false).execute(entries, replace, work);
+    return ports.failures == 0 ? 0 : 1;
 }

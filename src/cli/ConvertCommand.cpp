@@ -18,14 +18,10 @@ int runConvert(const QStringList& arguments) {
     }
     const ConvertOptions& o = *options;
     return runBatch(
-        o.files, o.jobs,
+        o.files, o.jobs, o.replace,
         [&](const QString& source) {
             return QDir(o.destination)
                 .filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + o.extension);
         },
-        [&](const QString& source, const QString& target) {
-            if (QString refused = refuseExisting(o.replace, source, target); !refused.isEmpty())
-                return refused;
-            return imaging::convertFile(source, target, o.parameters);
-        });
+        [&](const QString& source, const QString& file) { return imaging::convertFile(source, file, o.parameters); });
 }

@@ -90,14 +90,6 @@ std::optional<ResizeOptions> parse(const QStringList& arguments, bool miniatures
     return r;
 }
 
-QString resizeOne(const ResizeOptions& r, const QString& source, const QString& target,
-                  int threads) {
-    if (QString refused = refuseExisting(r.convert.replace, source, target); !refused.isEmpty())
-        return refused;
-    return imaging::writeMiniature(source, target, r.size, r.filter, r.convert.parameters, threads,
-                                   r.memoryBudget);
-}
-
 int run(const QStringList& arguments, bool miniatures) {
     QString usageError;
     const auto options = parse(arguments, miniatures, usageError);
@@ -111,14 +103,15 @@ int run(const QStringList& arguments, bool miniatures) {
     const int files = std::min(r.convert.jobs, static_cast<int>(r.convert.files.size()));
     const int threads = std::max(1, r.convert.jobs / std::max(files, 1));
     return runBatch(
-        r.convert.files, files,
+        r.convert.files, files, r.convert.replace,
         [&](const QString& source) {
             return QDir(r.convert.destination)
                 .filePath(r.prefix + QFileInfo(source).completeBaseName() + r.suffix +
                           QLatin1Char('.') + r.convert.extension);
         },
-        [&](const QString& source, const QString& target) {
-            return resizeOne(r, source, target, threads);
+        [&](const QString& source, const QString& file) {
+            return imaging::writeMiniature(source, file, r.size, r.filter, r.convert.parameters, threads,
+                                           r.memoryBudget);
         });
 }
 

@@ -45,7 +45,8 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
     ReponsesRemplacement reponses;
 
     const auto echoue = [&](const QString& raison) {
-        bilan.echec = true;
+        ++bilan.echecs;
+        bilan.echec = arretSurEchec_;
         questions_.signale(questions_.Libelle(197) + u'\r' + raison, 2);
     };
     // The oldest picture under way, once made, takes its name; false when it failed.
@@ -54,20 +55,22 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
         while (premier.resultat.wait_for(kPatience) != std::future_status::ready)
             ports_.arretDemande(); // the window stays alive; a stop is seen between entries
         QString raison = premier.resultat.get();
-        if (raison.isEmpty()) {
+        if (raison.isEmpty() && !premier.fichier.isEmpty()) {
             // A target that was free when asked about is never replaced unasked.
             raison = fichiers::renommeFichier(premier.fichier, premier.entree.cible, premier.remplace);
             if (!raison.isEmpty())
                 raison = premier.entree.cible + QStringLiteral(" : ") + raison;
         }
-        QFile::remove(premier.fichier);
-        ciblesEnCours.remove(premier.entree.cible);
+        if (!premier.fichier.isEmpty()) {
+            QFile::remove(premier.fichier);
+            ciblesEnCours.remove(premier.entree.cible);
+        }
         if (raison.isEmpty())
             bilan.sourcesEcrites.append(premier.entree.source);
         file.pop_front();
         if (!raison.isEmpty())
             echoue(raison);
-        return raison.isEmpty();
+        return !bilan.echec;
     };
 
     for (int i = 0; i < entrees.size() && !bilan.echec; ++i) {
@@ -77,8 +80,22 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
         }
         ports_.enCours(i);
         const Entree& entree = entrees[i];
+        if (!entree.refus.isEmpty()) {
+            std::promise<QString> refus;
+            refus.set_value(entree.refus);
+            file.push_back({entree, QString(), false, refus.get_future()});
+            ++bilan.traites;
+            continue;
+        }
         // An output still under way counts as written: the later entry is asked about it.
-        const bool occupee = fichiers::nomPris(entree.cible) || ciblesEnCours.contains(entree.cible);
+        bool occupee = fichiers::nomPris(entree.cible) || ciblesEnCours.contains(entree.cible);
+        if (!forceRemplacement && reponses.demandera(occupee)) {
+            while (!file.empty() && termineLePremier()) {
+            }
+            if (bilan.echec)
+                break;
+            occupee = fichiers::nomPris(entree.cible);
+        }
         const ReponsesRemplacement::Suite suite =
             forceRemplacement ? ReponsesRemplacement::Ecrire
                               : reponses.pour(questions_, entree.source, entree.cible, occupee);

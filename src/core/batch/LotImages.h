@@ -30,6 +30,7 @@ public:
     struct Entree {
         QString source;
         QString cible;
+        QString refus = {}; // when set, the entry is not made: this is its failure, told in its turn
     };
     // Writes the picture made from `source` to `fichier` (a hidden name that keeps the target's
     // extension); returns an empty text, or what failed. Runs on a worker thread.
@@ -40,19 +41,25 @@ public:
         int traites = 0;            // entries written or skipped
         bool arrete = false;        // a stop was asked
         bool annule = false;        // cancel in the replace question
-        bool echec = false;         // a load or write failed (reported)
+        bool echec = false;         // a load or write ended the run (reported)
+        int echecs = 0;             // loads or writes that failed
     };
 
-    // `travaux`: how many pictures are made at once (at least 1).
-    LotImages(PortsCopie& questions, PortsLot& ports, int travaux)
-        : questions_(questions), ports_(ports), travaux_(travaux < 1 ? 1 : travaux) {}
+    // `travaux`: how many pictures are made at once (at least 1). `arretSurEchec`: a failure
+    // ends the run (the dialogs); otherwise each is reported and the others go on (the
+    // command line).
+    LotImages(PortsCopie& questions, PortsLot& ports, int travaux, bool arretSurEchec = true)
+        : questions_(questions), ports_(ports), travaux_(travaux < 1 ? 1 : travaux),
+          arretSurEchec_(arretSurEchec) {}
 
     // Runs the entries in order. `forceRemplacement` writes over existing outputs without
-    // asking. A failure is reported as label 197 with its reason and ends the run.
+    // asking. A failure is reported as label 197 with its reason. Before the replace question
+    // every earlier output is finished, so that a failure among them is told first.
     Bilan execute(const QList<Entree>& entrees, bool forceRemplacement, const Travail& travail);
 
 private:
     PortsCopie& questions_;
     PortsLot& ports_;
     int travaux_;
+    bool arretSurEchec_;
 };

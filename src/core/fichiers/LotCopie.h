@@ -46,6 +46,8 @@ public:
     enum Suite { Ecrire, Passer, Arreter };
     // What to do with `source` going to `cible`, asking when `occupee` says the name is taken.
     Suite pour(PortsCopie& ports, const QString& source, const QString& cible, bool occupee);
+    // Whether `pour` would ask about a target so taken.
+    bool demandera(bool occupee) const { return occupee && etat_ != Remplacement::ToutRemplacer; }
 
 private:
     int etat_ = Remplacement::Remplacer;

@@ -68,20 +68,34 @@ TEST_F(Run, EveryOutputInOrderAndNoHiddenFileLeft) {
 }
 
 // The second entry fails while the third may already be made: the first stays, nothing
-// appears after the failure, no hidden file remains.
+// appears after the failure, no hidden file remains, and the fourth's replace question never
+// comes.
 TEST_F(Run, AFailureEndsTheRunAndNothingAppearsAfterIt) {
     echouent = {"b.bmp"};
     for (int travaux : {1, 2, 4}) {
         QDir(dossier + "sortie").removeRecursively();
         QDir().mkpath(dossier + "sortie");
+        ASSERT_TRUE(ecrisFichier(dossier + "sortie/d.jpg", "ancien"));
         questions.signales.clear();
         const LotImages::Bilan bilan =
             LotImages(questions, ports, travaux).execute(entrees({"a.png", "b.bmp", "c.gif", "d.gif"}), false, travail);
         EXPECT_TRUE(bilan.echec) << travaux;
-        EXPECT_EQ(sorties(), QStringList{"a.jpg"}) << travaux;
+        EXPECT_EQ(sorties(), (QStringList{"a.jpg", "d.jpg"})) << travaux;
+        EXPECT_TRUE(questions.questions.isEmpty()) << travaux;
         EXPECT_EQ(bilan.sourcesEcrites, QStringList{dossier + "a.png"});
         EXPECT_EQ(questions.signales, QStringList{"L197\r" + dossier + "b.bmp : illisible"});
     }
+}
+
+// The command line's way: each failure reported in list order, the others written.
+TEST_F(Run, WithoutStoppingEveryFailureIsReportedInOrder) {
+    echouent = {"a.png", "c.png"};
+    const LotImages::Bilan bilan =
+        LotImages(questions, ports, 2, false).execute(entrees({"a.png", "b.png", "c.png", "d.png"}), false, travail);
+    EXPECT_FALSE(bilan.echec);
+    EXPECT_EQ(bilan.echecs, 2);
+    EXPECT_EQ(sorties(), (QStringList{"b.jpg", "d.jpg"}));
+    EXPECT_EQ(questions.signales, (QStringList{"L197\r" + dossier + "a.png : illisible", "L197\r" + dossier + "c.png : illisible"}));
 }
 
 TEST_F(Run, ReplaceAllOnceSkipOneAndOutputsStillUnderWayCountAsTaken) {
