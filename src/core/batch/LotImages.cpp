@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QThreadPool>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
+#include <mutex>
 
 namespace {
 
@@ -43,6 +46,16 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
     std::deque<EnCours> file;
     QSet<QString> ciblesEnCours;
     ReponsesRemplacement reponses;
+    // Pictures being made (not those made and waiting for their turn to be named): a thread
+    // that finishes lets the next entry start at once, even while an earlier one still runs.
+    std::mutex mutex;
+    std::condition_variable fini;
+    int actifs = 0;
+    // Made pictures wait in hidden files for their turn; a bound on them bounds the disk used.
+    const std::size_t enAttenteMax = static_cast<std::size_t>(4 * travaux_);
+    // Threads that live for the whole run: each picture does not pay for a new one.
+    QThreadPool threads;
+    threads.setMaxThreadCount(travaux_);
 
     const auto echoue = [&](const QString& raison) {
         ++bilan.echecs;
@@ -71,6 +84,22 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
         if (!raison.isEmpty())
             echoue(raison);
         return !bilan.echec;
+    };
+    // Names what is made, in order, until a thread is free for the next entry; false after a
+    // failure that ends the run.
+    const auto attendUnePlace = [&]() {
+        for (;;) {
+            while (!file.empty() && file.front().resultat.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                if (!termineLePremier())
+                    return false;
+            {
+                std::unique_lock verrou(mutex);
+                if (actifs < travaux_ && file.size() < enAttenteMax)
+                    return true;
+                fini.wait_for(verrou, kPatience);
+            }
+            ports_.arretDemande(); // the window stays alive; a stop is seen between entries
+        }
     };
 
     for (int i = 0; i < entrees.size() && !bilan.echec; ++i) {
@@ -107,22 +136,33 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
         if (suite == ReponsesRemplacement::Passer)
             continue;
         // A source that an earlier entry is about to write is read once that output is there.
-        while (!file.empty() && (ciblesEnCours.contains(entree.source) ||
-                                 static_cast<int>(file.size()) >= travaux_))
+        while (!file.empty() && ciblesEnCours.contains(entree.source))
             if (!termineLePremier())
                 break;
-        if (bilan.echec)
+        if (bilan.echec || !attendUnePlace())
             break;
         EnCours travailEnCours{entree, nomProvisoire(entree.cible), occupee, {}};
-        travailEnCours.resultat = std::async(
-            std::launch::async, [&travail](const QString& source, const QString& fichier) -> QString {
-                try {
-                    return travail(source, fichier);
-                } catch (const std::exception& e) {
-                    return source + QStringLiteral(" : ") + QString::fromLocal8Bit(e.what());
-                }
-            },
-            entree.source, travailEnCours.fichier);
+        {
+            const std::lock_guard verrou(mutex);
+            ++actifs;
+        }
+        auto promesse = std::make_shared<std::promise<QString>>();
+        travailEnCours.resultat = promesse->get_future();
+        threads.start([&travail, &mutex, &fini, &actifs, promesse, source = entree.source,
+                       fichier = travailEnCours.fichier] {
+            QString raison;
+            try {
+                raison = travail(source, fichier);
+            } catch (const std::exception& e) {
+                raison = source + QStringLiteral(" : ") + QString::fromLocal8Bit(e.what());
+            }
+            {
+                const std::lock_guard verrou(mutex);
+                --actifs;
+            }
+            fini.notify_all();
+            promesse->set_value(raison);
+        });
         ciblesEnCours.insert(entree.cible);
         file.push_back(std::move(travailEnCours));
     }

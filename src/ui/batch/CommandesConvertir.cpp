@@ -6,10 +6,13 @@
 #include "ui/app/Relie.h"
 #include "ui/picture/TParamsI.h"
 
+#include <QFileInfo>
+
 CommandesConvertir::CommandesConvertir(ContexteCommandes& contexte, TFicheRenommer& renommer,
                                        TRemplace& remplace, QObject* parent)
     : QObject(parent), contexte_(contexte) {
     QWidget& fenetre = contexte_.fenetre();
+    setObjectName(QStringLiteral("CommandesConvertir"));
     dialogue_ = new Tconvertion(contexte_, renommer, remplace, &fenetre);
     relie(&fenetre, {"Convertir"}, this, [this] { ConvertirClick(); });
 }
@@ -33,4 +36,17 @@ bool CommandesConvertir::enregistreSous() {
         return false;
     const int resultat = dialogue_->ouvre(Tconvertion::Mode::EnregistrerSous, contexte_.editeur().image());
     return resultat == QDialog::Accepted && !dialogue_->nomEcrit().isEmpty();
+}
+
+void CommandesConvertir::pressePapier() {
+    if (contexte_.occupe() || !contexte_.ControleModif())
+        return;
+    if (TParamsI* palette = contexte_.palette())
+        palette->hide();
+    dialogue_->ouvre(Tconvertion::Mode::PressePapier);
+    const QFileInfo ecrit(dialogue_->nomEcrit());
+    if (ecrit.exists() && !contexte_.ouvreCible(ecrit.absolutePath() + u'/', ecrit.fileName()))
+        contexte_.MessageSimple(QStringLiteral("Erreur - accès fenêtre"));
+    contexte_.ActuListe();
+    contexte_.FocusListe();
 }

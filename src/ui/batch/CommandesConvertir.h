@@ -21,6 +21,8 @@ public:
     void ConvertirClick();
     // The shown picture with its edits, under a name given in the converter; true when written.
     bool enregistreSous();
+    // The clipboard's picture written to a new file, which the list then opens and shows.
+    void pressePapier();
 
 private:
     ContexteCommandes& contexte_;

@@ -8,10 +8,13 @@
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
+#include "ui/batch/CommandesConvertir.h"
 #include "ui/fichiers/TFicheRenommer.h"
 #include "ui/picture/TParamsI.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +169,35 @@ private slots:
         QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(201));
         QCOMPARE(imaging::loadImage(c.chemin("photo.png")).image.size(), QSize(60, 40));
         QVERIFY(!c.fichiers().contains("photo.jpg.png"));
+    }
+
+    // The clipboard's picture: with "Série" each write leaves the dialog open, focus on
+    // "Coller", no end message; without it the dialog closes and the list shows the new file.
+    void pressePapierEnSerie() {
+        Convertir c;
+        QVERIFY(imaging::writeImage(c.chemin("a.png"), degrade(30, 20), {}).isEmpty());
+        c.demarre();
+        QGuiApplication::clipboard()->setImage(degrade(50, 40));
+        c.quand("Tconvertion", [&] {
+            QCOMPARE(c.fiche()->windowTitle(), c.m->Libelle(177));
+            c.format("formatPNG");
+            c.dans<QCheckBox>("cbSerie")->setChecked(true);
+            c.dans<QLineEdit>("Destin")->setText("collage1");
+            const int messages = static_cast<int>(c.t.invite.posees.size());
+            c.clique("BtConvertir");
+            QVERIFY(c.fiche()->isVisible());
+            QCOMPARE(c.t.invite.posees.size(), messages);
+            QCOMPARE(c.fiche()->focusWidget(), c.dans<QPushButton>("btColler"));
+            QGuiApplication::clipboard()->setImage(degrade(60, 40));
+            c.clique("btColler");
+            c.dans<QCheckBox>("cbSerie")->setChecked(false);
+            c.dans<QLineEdit>("Destin")->setText("collage2");
+            c.clique("BtConvertir");
+        });
+        c.m->findChild<CommandesConvertir*>("CommandesConvertir")->pressePapier();
+        QCOMPARE(imaging::loadImage(c.chemin("collage1.png")).image.size(), QSize(50, 40));
+        QCOMPARE(imaging::loadImage(c.chemin("collage2.png")).image.size(), QSize(60, 40));
+        QCOMPARE(c.liste()->currentItem()->text(), QStringLiteral("collage2.png"));
     }
 };
 
