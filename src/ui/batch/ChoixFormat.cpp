@@ -2,13 +2,17 @@
 
 #include "core/batch/NomsLot.h"
 #include "ui/app/Construction.h"
+#include "ui/app/ContexteCommandes.h"
+#include "ui/picture/ParametresEcriture.h"
+#include "ui/picture/TParamsI.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ChoixFormat::ChoixFormat(QWidget* parent) : QGroupBox(QStringLiteral(" Format "), parent) {
+ChoixFormat::ChoixFormat(ContexteCommandes& contexte, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Format "), parent), contexte_(contexte) {
     setObjectName(QStringLiteral("Tab_options"));
     auto* l = new QVBoxLayout(this);
     auto* ligne = new QHBoxLayout;
@@ -23,7 +27,28 @@ ChoixFormat::ChoixFormat(QWidget* parent) : QGroupBox(QStringLiteral(" Format ")
     l->addLayout(ligne);
     options_ = boutonNomme("Button2", QStringLiteral("Options de format..."), this);
     l->addWidget(options_);
+    connect(options_, &QPushButton::clicked, this, [this] {
+        if (TParamsI* palette = contexte_.palette())
+            palette->show();
+    });
 }
+
+namespace {
+
+// The palette's values, or the defaults while it does not exist.
+FormePalette formeDe(ContexteCommandes& contexte) {
+    const TParamsI* palette = contexte.palette();
+    return palette ? palette->forme() : FormePalette();
+}
+
+} // namespace
+
+QString ChoixFormat::extension() const {
+    const FormePalette forme = formeDe(contexte_);
+    return extensionFormat(format(), forme.extensionJPG(), forme.extensionTIF());
+}
+
+imaging::SaveParameters ChoixFormat::parametres() const { return parametresEcriture(formeDe(contexte_)); }
 
 QString ChoixFormat::format() const {
     const QAbstractButton* choisi = groupe_->checkedButton();

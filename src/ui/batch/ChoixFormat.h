@@ -1,22 +1,28 @@
 #pragma once
 
+#include "imaging/SaveParameters.h"
+
 #include <QGroupBox>
 
+class ContexteCommandes;
 class QButtonGroup;
 class QPushButton;
 
 // The output format (" Format "): one of the six formats, none chosen at first, and the button
-// that shows the save-parameter palette.
+// that shows the save-parameter palette, whose parameters the written files take.
 class ChoixFormat : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ChoixFormat(QWidget* parent);
+    ChoixFormat(ContexteCommandes& contexte, QWidget* parent);
 
     // "JPG", "BMP", ...; empty while none is chosen.
     QString format() const;
-    QPushButton* options() const { return options_; }
+    // The extension of the chosen format's files, with the palette's spelling.
+    QString extension() const;
+    imaging::SaveParameters parametres() const;
 
 private:
+    ContexteCommandes& contexte_;
     QButtonGroup* groupe_ = nullptr;
     QPushButton* options_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ui/app/Construction.h"
 #include "ui/app/ContexteCommandes.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -108,3 +109,20 @@ void PanneauLot::TousFichiersClick() {
 }
 
 void PanneauLot::Button1Click() { destin_->setText(nomRepCourant_->text()); }
+
+QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, ContexteCommandes& contexte, int sujetAide,
+                               std::initializer_list<QWidget*> devant) {
+    auto* rangee = new QHBoxLayout;
+    for (QWidget* w : devant)
+        rangee->addWidget(w);
+    rangee->addStretch(1);
+    auto* fermer = boutonNomme("OKBtn", QStringLiteral("Fermer"), &dialogue);
+    auto* annuler = boutonNomme("btAnnuler", QStringLiteral("Annuler"), &dialogue);
+    auto* aide = boutonNomme("btAide", QStringLiteral("Aide"), &dialogue);
+    for (QWidget* w : {fermer, annuler, aide})
+        rangee->addWidget(w);
+    QObject::connect(fermer, &QPushButton::clicked, &dialogue, &QDialog::accept);
+    QObject::connect(annuler, &QPushButton::clicked, &dialogue, &QDialog::reject);
+    QObject::connect(aide, &QPushButton::clicked, &dialogue, [&contexte, sujetAide] { contexte.AfficheAide(sujetAide); });
+    return rangee;
+}

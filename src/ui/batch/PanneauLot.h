@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class ContexteCommandes;
+class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -55,3 +59,8 @@ private:
     QPushButton* tous_ = nullptr;
     QPushButton* recuperer_ = nullptr;
 };
+
+// The bottom row of both dialogs: `devant` (the start button...), then "Fermer" (OK),
+// "Annuler" and "Aide" on help topic `sujetAide`.
+QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, ContexteCommandes& contexte, int sujetAide,
+                               std::initializer_list<QWidget*> devant);

@@ -19,8 +19,6 @@
 #include "ui/fichiers/PortsFenetre.h"
 #include "ui/fichiers/TFicheRenommer.h"
 #include "ui/fichiers/TRemplace.h"
-#include "ui/picture/ParametresEcriture.h"
-#include "ui/picture/TParamsI.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -64,7 +62,7 @@ void Tconvertion::construit() {
     haut->addWidget(imag_, 1);
     l->addLayout(haut, 1);
 
-    format_ = new ChoixFormat(this);
+    format_ = new ChoixFormat(contexte_, this);
     l->addWidget(format_);
     renomme_ = caseNommee("Renomme", QStringLiteral("Renommer fichier(s) créé(s)"), this);
     force_ = caseNommee("ForceRemplacement", QStringLiteral("Remplace si existe déjà !"), this);
@@ -79,32 +77,15 @@ void Tconvertion::construit() {
     presse->addStretch(1);
     l->addLayout(presse);
 
-    auto* boutons = new QHBoxLayout;
     convertir_ = boutonNomme("BtConvertir", QStringLiteral("Convertir!"), this);
     stop_ = boutonNomme("BtStop", QStringLiteral("Stop"), this);
     stop_->hide();
-    auto* fermer = boutonNomme("OKBtn", QStringLiteral("Fermer"), this);
-    auto* annuler = boutonNomme("btAnnuler", QStringLiteral("Annuler"), this);
-    auto* aide = boutonNomme("btAide", QStringLiteral("Aide"), this);
     nom_ = nomme<QLabel>("nom", this);
     nom_->hide();
-    boutons->addWidget(convertir_);
-    boutons->addWidget(stop_);
-    boutons->addStretch(1);
-    boutons->addWidget(fermer);
-    boutons->addWidget(annuler);
-    boutons->addWidget(aide);
-    l->addLayout(boutons);
+    l->addLayout(rangeeDeFermeture(*this, contexte_, kSujetAide, {convertir_, stop_}));
 
     connect(convertir_, &QPushButton::clicked, this, [this] { BtConvertirClick(); });
     connect(stop_, &QPushButton::clicked, this, [this] { BtStopClick(); });
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
-    connect(format_->options(), &QPushButton::clicked, this, [this] {
-        if (TParamsI* palette = contexte_.palette())
-            palette->show();
-    });
     connect(coller_, &QPushButton::clicked, this, [this] { btCollerClick(); });
     connect(imag_, &ApercuImage::clique, imag_, &ApercuImage::basculeAjustement);
     connect(panneau_, &PanneauLot::listeChangee, imag_, &ApercuImage::efface);
@@ -171,12 +152,6 @@ void Tconvertion::FormShow() {
         panneau_->destin()->setFocus();
 }
 
-QString Tconvertion::extension(const QString& format) const {
-    const TParamsI* palette = contexte_.palette();
-    const FormePalette forme = palette ? palette->forme() : FormePalette();
-    return extensionFormat(format, forme.extensionJPG(), forme.extensionTIF());
-}
-
 void Tconvertion::BtConvertirClick() {
     if (!convertir_->isVisible())
         return; // a run is under way
@@ -217,17 +192,15 @@ bool Tconvertion::imageSeule() {
     }
     if (!nom.endsWith(u'.'))
         nom += u'.';
-    nom += extension(format_->format());
+    nom += format_->extension();
     nom_->setText(nom);
     if (fichiers::nomPris(nom) && !force_->isChecked()) {
         const int reponse = remplace_.DemandeRemplacer(QString(), nom);
         if (reponse != Remplacement::Remplacer && reponse != Remplacement::ToutRemplacer)
             return false;
     }
-    const TParamsI* palette = contexte_.palette();
     demarre(true);
-    const QString erreur = imaging::writeImage(nom, imag_->image(),
-                                               parametresEcriture(palette ? palette->forme() : FormePalette()));
+    const QString erreur = imaging::writeImage(nom, imag_->image(), format_->parametres());
     demarre(false);
     if (!erreur.isEmpty()) {
         contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(197) + u'\r' + erreur, -1, 2);
@@ -289,9 +262,8 @@ bool Tconvertion::lot() {
         return false;
     }
     const QList<LotImages::Entree> entrees =
-        entreesConversion(panneau_->dossierSource(), noms, destination, nom, extension(format));
-    const TParamsI* palette = contexte_.palette();
-    const imaging::SaveParameters parametres = parametresEcriture(palette ? palette->forme() : FormePalette());
+        entreesConversion(panneau_->dossierSource(), noms, destination, nom, format_->extension());
+    const imaging::SaveParameters parametres = format_->parametres();
     DernierApercu dernier(imag_->viewport()->size());
     PortsFenetre questions(contexte_, remplace_, false);
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, arret_);

@@ -49,7 +49,6 @@ private:
     // The naming of a batch, through the rename dialog when asked; false when abandoned.
     bool nommage(NommageLot& nommage, const QStringList& noms, const QString& format);
     void demarre(bool enCours);
-    QString extension(const QString& format) const;
 
     ContexteCommandes& contexte_;
     TFicheRenommer& renommer_;

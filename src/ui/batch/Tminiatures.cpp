@@ -15,8 +15,6 @@
 #include "ui/app/Construction.h"
 #include "ui/app/ContexteCommandes.h"
 #include "ui/fichiers/PortsFenetre.h"
-#include "ui/picture/ParametresEcriture.h"
-#include "ui/picture/TParamsI.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,34 +88,18 @@ void Tminiatures::construit() {
     texte->addWidget(enFin_);
     reglages->addRow(texte);
     l->addLayout(reglages);
-    format_ = new ChoixFormat(this);
+    format_ = new ChoixFormat(contexte_, this);
     l->addWidget(format_);
     force_ = nomme<QCheckBox>("ForceRemplacement", this);
     force_->setText(QStringLiteral("Remplace si existe déjà !"));
     l->addWidget(force_);
 
-    auto* boutons = new QHBoxLayout;
     generer_ = boutonNomme("BtGenerer", QStringLiteral("Générer!"), this);
-    auto* fermer = boutonNomme("OKBtn", QStringLiteral("Fermer"), this);
-    auto* annuler = boutonNomme("btAnnuler", QStringLiteral("Annuler"), this);
-    auto* aide = boutonNomme("btAide", QStringLiteral("Aide"), this);
     nom_ = nomme<QLabel>("nom", this);
     nom_->hide();
-    boutons->addWidget(generer_);
-    boutons->addStretch(1);
-    boutons->addWidget(fermer);
-    boutons->addWidget(annuler);
-    boutons->addWidget(aide);
-    l->addLayout(boutons);
+    l->addLayout(rangeeDeFermeture(*this, contexte_, kSujetAide, {generer_}));
 
     connect(generer_, &QPushButton::clicked, this, [this] { BtGenererClick(); });
-    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
-    connect(format_->options(), &QPushButton::clicked, this, [this] {
-        if (TParamsI* palette = contexte_.palette())
-            palette->show();
-    });
     connect(apercu, &QPushButton::clicked, this, [this] { MinimageClick(); });
     connect(imag_, &ApercuImage::clique, this, [this] { MinimageClick(); });
     connect(minimage_, &ApercuImage::clique, this, [this] { MinimageClick(); });
@@ -270,14 +252,11 @@ void Tminiatures::BtGenererClick() {
         destin->setFocus();
         return;
     }
-    const TParamsI* palette = contexte_.palette();
-    const FormePalette forme = palette ? palette->forme() : FormePalette();
     int refuse = -1;
     const QList<LotImages::Entree> entrees =
         entreesMiniatures(panneau_->dossierSource(), noms, destination, texte_->text(), auDebut_->isChecked(),
-                          enFin_->isChecked(), extensionFormat(format_->format(), forme.extensionJPG(), forme.extensionTIF()),
-                          refuse);
-    const imaging::SaveParameters parametres = parametresEcriture(forme);
+                          enFin_->isChecked(), format_->extension(), refuse);
+    const imaging::SaveParameters parametres = format_->parametres();
     const imaging::MiniatureSize taille = *voulue;
     const auto filtre = static_cast<imaging::ResampleFilter>(filtres_->currentIndex());
     DernierApercu dernier(imag_->viewport()->size());
