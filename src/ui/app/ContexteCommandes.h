@@ -124,6 +124,8 @@ public:
     virtual void EtatModif() = 0;
     // Loads the full picture when the zoom shows more than the fitted load gave.
     virtual void chargeDetail() = 0;
+    // The full-screen viewer on the focused picture (with its own guards).
+    virtual void ouvrePleinEcran() = 0;
     // Writes the shown picture, with its edits, under a name the user gives in the converter;
     // true when it was written.
     virtual bool enregistreSous() = 0;

@@ -7,6 +7,7 @@
 #include "ui/fichiers/CommandesRenommer.h"
 #include "ui/batch/CommandesConvertir.h"
 #include "ui/batch/CommandesMiniatures.h"
+#include "ui/presentation/CommandesPleinEcran.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -52,6 +53,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     renommer_ = std::make_unique<CommandesRenommer>(*this, copie_->renommer(), copie_->remplace(), this);
     convertir_ = std::make_unique<CommandesConvertir>(*this, copie_->renommer(), copie_->remplace(), this);
     miniatures_ = std::make_unique<CommandesMiniatures>(*this, copie_->remplace(), this);
+    pleinEcran_ = std::make_unique<CommandesPleinEcran>(*this, this);
     editeur_ = std::make_unique<CommandesEditeur>(*this, this);
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
@@ -85,6 +87,8 @@ ListeLiens& TMain::liens() { return acces_->liens(); }
 QString TMain::ChoixDestination(const QString& titre) { return choixDossiers_->ChoixDestination(titre); }
 
 const QString& TMain::derniereDestination() const { return choixDossiers_->derniereDestination(); }
+
+void TMain::ouvrePleinEcran() { pleinEcran_->PleinEcranClick(); }
 
 bool TMain::enregistreSous() { return convertir_->enregistreSous(); }
 
@@ -142,7 +146,9 @@ GardeOccupation TMain::occupation() {
 void TMain::QuitterClick() { close(); }
 
 void TMain::Splitter1Moved() {
-    if (!zoom_->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
+    if (zoom_->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
+        ouvrePleinEcran();
+    else
         AjusteVue();
 }
 

@@ -43,6 +43,7 @@ class CommandesNoms;
 class CommandesRenommer;
 class CommandesConvertir;
 class CommandesMiniatures;
+class CommandesPleinEcran;
 class CommandesEdition;
 class CommandesZoom;
 class PictureView;
@@ -249,6 +250,7 @@ private:
     // Loads the full picture when the zoom needs more pixels than the fitted load gave.
     void chargeDetail() override;
     bool enregistreSous() override;
+    void ouvrePleinEcran() override;
     bool SupprimeFichiers(const QStringList& chemins) override;
     void metEdition(const QString& chemin);
     // The list's focus back on the shown entry, without showing anything again.
@@ -275,7 +277,6 @@ private:
     QString editeurCourant_;
     bool fermeture_ = false;
     bool demarre_ = false;
-    bool premierPleinEcran_ = true;
     int dernierIndex_ = -1;
     int filtreZoom_ = 0;
     QString commandeEdition_;   // command line of the Edit command for the shown file
@@ -290,6 +291,7 @@ private:
     std::unique_ptr<CommandesRenommer> renommer_;
     std::unique_ptr<CommandesConvertir> convertir_;
     std::unique_ptr<CommandesMiniatures> miniatures_;
+    std::unique_ptr<CommandesPleinEcran> pleinEcran_;
     std::unique_ptr<CommandesEditeur> editeur_;
     QPointer<QWidget> aide_;
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root

@@ -30,7 +30,6 @@
 
 void TMain::FormCreate() {
     fermeture_ = false;
-    premierPleinEcran_ = true;
     QPalette bulles = QToolTip::palette();
     bulles.setColor(QPalette::ToolTipBase, QColor(0, 255, 255)); // aqua
     bulles.setColor(QPalette::ToolTipText, Qt::black);

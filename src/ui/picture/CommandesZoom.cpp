@@ -129,8 +129,10 @@ void CommandesZoom::retourAjuste(bool ajuste) {
 void CommandesZoom::btCentreClick() {
     if (contexte_.occupe())
         return;
-    if (!vueZoomee_ && contexte_.vue().fit())
-        return; // already fitted: the full-screen viewer's place
+    if (!vueZoomee_ && contexte_.vue().fit()) {
+        contexte_.ouvrePleinEcran(); // already fitted: the second press goes full screen
+        return;
+    }
     retourAjuste(true); // fitted whatever the display-mode option
     contexte_.FocusListe();
 }
