@@ -17,6 +17,7 @@
 #include <set>
 #include <bit>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -32,35 +33,6 @@ ImageInfo make(FileType type, std::int64_t width, std::int64_t height, int bits,
 // Start-of-frame markers: C0..CF except DHT (C4), JPG (C8) and DAC (CC).
 bool isStartOfFrame(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-ImageInfo jpegInfo(ByteReader r) {
-    r.seek(2);
-    while (r.ok()) {
-        if (r.u8() != 0xFF)
-            return {};
-        std::uint8_t marker = r.u8();
-        while (marker == 0xFF && r.ok())
-            marker = r.u8();
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue;
-        if (marker == 0xD9 || marker == 0xDA)
-            return {}; // end of picture or scan data before any frame header
-        const std::uint16_t length = r.u16be();
-        if (length < 2)
-            return {};
-        if (isStartOfFrame(marker)) {
-            const int precision = r.u8();
-            const int height = r.u16be();
-            const int width = r.u16be();
-            const int components = r.u8();
-            if (!r.ok())
-                return {};
-            return make(FileType::Jpeg, width, height, precision, components);
-        }
-        r.skip(length - 2u);
-    }
-    return {};
 }
 
 ImageInfo pngInfo(ByteReader r) {
@@ -175,23 +147,32 @@ struct TiffReader {
     }
 };
 
-ImageInfo tiffInfo(ByteReader r) {
+// The values of a TIFF structure's first directory that the header reader tells.
+struct TiffDirectory {
+    std::uint64_t width = 0, height = 0, bits = 1, samples = 1, orientation = 1;
+};
+
+// Reads the first directory of the TIFF structure `r` holds (a TIFF file, or the EXIF block of
+// a JPEG); nothing when it is not one.
+std::optional<TiffDirectory> readTiffDirectory(ByteReader r) {
     const bool bigEndian = r.startsWith(0, "MM");
+    if (!bigEndian && !r.startsWith(0, "II"))
+        return std::nullopt;
     TiffReader t{r, bigEndian, false};
     r.seek(2);
     const std::uint64_t version = t.u16();
     if (version == 43) {
         t.big = true;
         if (t.u16() != 8 || t.u16() != 0)
-            return {};
+            return std::nullopt;
     } else if (version != 42) {
-        return {};
+        return std::nullopt;
     }
     r.seek(t.offset());
     const std::uint64_t entries = t.big ? t.u64() : t.u16();
     if (!r.ok() || entries == 0 || entries > 4096)
-        return {};
-    std::uint64_t width = 0, height = 0, bits = 1, samples = 1, orientation = 1;
+        return std::nullopt;
+    TiffDirectory d;
     // As libtiff reads a directory: the first entry of a tag counts, even one of a type it
     // does not know, whose value it passes over; later entries of the tag are ignored.
     std::set<std::uint16_t> seen;
@@ -203,23 +184,86 @@ ImageInfo tiffInfo(ByteReader r) {
         const bool wanted = tag == 256 || tag == 257 || tag == 258 || tag == 277 || tag == 274;
         if (wanted && seen.insert(tag).second && (tag != 274 || count == 1)) {
             if (const auto value = t.firstValue(type, count)) {
-                (tag == 256   ? width
-                 : tag == 257 ? height
-                 : tag == 258 ? bits
-                 : tag == 277 ? samples
-                              : orientation) = *value;
+                (tag == 256   ? d.width
+                 : tag == 257 ? d.height
+                 : tag == 258 ? d.bits
+                 : tag == 277 ? d.samples
+                              : d.orientation) = *value;
             }
         }
         r.seek(next);
     }
-    if (!r.ok() || bits > 64 || samples > 64)
+    if (!r.ok() || d.bits > 64 || d.samples > 64)
+        return std::nullopt;
+    if (d.orientation < 1 || d.orientation > 8)
+        d.orientation = 1;
+    return d;
+}
+
+ImageInfo tiffInfo(ByteReader r) {
+    const std::optional<TiffDirectory> d = readTiffDirectory(r);
+    if (!d)
         return {};
+    std::uint64_t width = d->width, height = d->height;
     // The decoder turns a raster stored sideways: the size told is the one it returns.
-    if (orientationSwapsSides(static_cast<int>(std::min<std::uint64_t>(orientation, 9))))
+    if (orientationSwapsSides(static_cast<int>(d->orientation)))
         std::swap(width, height);
     return make(FileType::Tiff, static_cast<std::int64_t>(std::min<std::uint64_t>(width, kMaxSide + 1)),
                 static_cast<std::int64_t>(std::min<std::uint64_t>(height, kMaxSide + 1)),
-                static_cast<int>(bits), static_cast<int>(samples));
+                static_cast<int>(d->bits), static_cast<int>(d->samples));
+}
+
+// The orientation of a JPEG's EXIF block (an APP1 segment starting "Exif\0\0"): the camera
+// stores the picture as the sensor saw it, and this tells how to turn it upright.
+bool isExif(const std::uint8_t* segment, std::size_t length) {
+    return length >= 6 && std::memcmp(segment, "Exif\0\0", 6) == 0;
+}
+
+int exifOrientation(const std::uint8_t* segment, std::size_t length) {
+    const std::optional<TiffDirectory> d = readTiffDirectory(ByteReader(segment + 6, length - 6));
+    return d ? static_cast<int>(d->orientation) : 1;
+}
+
+ImageInfo jpegInfo(ByteReader r) {
+    r.seek(2);
+    int orientation = 1;
+    bool exifVu = false;
+    while (r.ok()) {
+        if (r.u8() != 0xFF)
+            return {};
+        std::uint8_t marker = r.u8();
+        while (marker == 0xFF && r.ok())
+            marker = r.u8();
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD9 || marker == 0xDA)
+            return {}; // end of picture or scan data before any frame header
+        const std::uint16_t length = r.u16be();
+        if (length < 2)
+            return {};
+        if (isStartOfFrame(marker)) {
+            const int precision = r.u8();
+            int height = r.u16be();
+            int width = r.u16be();
+            const int components = r.u8();
+            if (!r.ok())
+                return {};
+            // The size told is the upright one, which the loader returns.
+            if (orientationSwapsSides(orientation))
+                std::swap(width, height);
+            ImageInfo info = make(FileType::Jpeg, width, height, precision, components);
+            if (info.type != FileType::Unknown)
+                info.orientation = orientation;
+            return info;
+        }
+        // The first EXIF block counts, as cameras write one.
+        if (marker == 0xE1 && !exifVu && length - 2u <= r.remaining() && isExif(r.here(), length - 2u)) {
+            exifVu = true;
+            orientation = exifOrientation(r.here(), length - 2u);
+        }
+        r.skip(length - 2u);
+    }
+    return {};
 }
 
 // `start` is where the info header begins: 14 after the file header, 0 in a bare bitmap.

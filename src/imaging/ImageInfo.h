@@ -18,6 +18,10 @@ struct ImageInfo {
     int height = 0;
     int bitsPerSample = 0;
     int samplesPerPixel = 0;
+    // How the loader turns the decoded raster upright (the orientation values of Orientation.h):
+    // a JPEG's EXIF orientation; 1 for formats whose decoder turns its own raster. Width and
+    // height above are already the upright ones.
+    int orientation = 1;
 
     bool operator==(const ImageInfo&) const = default;
 };

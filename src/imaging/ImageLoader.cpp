@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "Formats.h"
 #include "HeaderReader.h"
+#include "Orientation.h"
 #include "codecs/BmpCodec.h"
 #include "codecs/GifCodec.h"
 #include "codecs/IcoCodec.h"
@@ -49,10 +50,14 @@ LoadResult loadImage(const QString& path, const DecodeOptions& options) {
     const ImageInfo header = readInfo(bytes.view());
     const FileType byName = typeForReading(path);
     FileType used = byName != FileType::Unknown ? byName : header.type;
-    Decoded decoded = decodeAs(used, bytes.view(), options);
+    // A picture stored sideways is decoded to cover the target turned the same way.
+    DecodeOptions stored = options;
+    if (orientationSwapsSides(header.orientation) && stored.targetSize.isValid())
+        stored.targetSize.transpose();
+    Decoded decoded = decodeAs(used, bytes.view(), header.type == used ? stored : options);
     if (!decoded.ok() && !decoded.cancelled && header.type != FileType::Unknown &&
         header.type != used) {
-        Decoded byContent = decodeAs(header.type, bytes.view(), options);
+        Decoded byContent = decodeAs(header.type, bytes.view(), stored);
         if (byContent.ok() || byContent.cancelled) {
             decoded = byContent;
             used = header.type;
@@ -72,6 +77,14 @@ LoadResult loadImage(const QString& path, const DecodeOptions& options) {
     }
     result.image = decoded.image;
     result.info = header.type == used ? header : ImageInfo{};
+    if (result.info.orientation != 1) {
+        // Shown as the camera meant it, everywhere pixels are shown or made.
+        result.image = upright(std::move(result.image), result.info.orientation);
+        if (result.image.isNull()) {
+            result.error = QStringLiteral("%1: not enough memory to turn the picture upright").arg(name);
+            return result;
+        }
+    }
     if (result.info.type == FileType::Unknown || result.info.width == 0)
         result.info = {used, decoded.image.width(), decoded.image.height(),
                        decoded.image.depth() >= 24 ? 8 : decoded.image.depth(),
