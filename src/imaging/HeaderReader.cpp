@@ -35,30 +35,6 @@ bool isStartOfFrame(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-ImageInfo pngInfo(ByteReader r) {
-    r.seek(8);
-    const std::uint32_t length = r.u32be();
-    if (length != 13 || !r.startsWith(12, "IHDR"))
-        return {};
-    r.skip(4);
-    const std::uint32_t width = r.u32be();
-    const std::uint32_t height = r.u32be();
-    const int depth = r.u8();
-    const int colourType = r.u8();
-    if (!r.ok())
-        return {};
-    int samples = 0;
-    switch (colourType) {
-    case 0: samples = 1; break;
-    case 2: samples = 3; break;
-    case 3: samples = 1; break;
-    case 4: samples = 2; break;
-    case 6: samples = 4; break;
-    default: return {};
-    }
-    return make(FileType::Png, width, height, depth, samples);
-}
-
 ImageInfo gifInfo(ByteReader r) {
     r.seek(6);
     const int width = r.u16le();
@@ -264,6 +240,50 @@ ImageInfo jpegInfo(ByteReader r) {
         r.skip(length - 2u);
     }
     return {};
+}
+
+ImageInfo pngInfo(ByteReader r) {
+    r.seek(8);
+    const std::uint32_t length = r.u32be();
+    if (length != 13 || !r.startsWith(12, "IHDR"))
+        return {};
+    r.skip(4);
+    const std::uint32_t width = r.u32be();
+    const std::uint32_t height = r.u32be();
+    const int depth = r.u8();
+    const int colourType = r.u8();
+    if (!r.ok())
+        return {};
+    int samples = 0;
+    switch (colourType) {
+    case 0: samples = 1; break;
+    case 2: samples = 3; break;
+    case 3: samples = 1; break;
+    case 4: samples = 2; break;
+    case 6: samples = 4; break;
+    default: return {};
+    }
+    // An eXIf chunk before the picture data holds the orientation, in a TIFF structure.
+    int orientation = 1;
+    r.seek(8);
+    while (r.ok()) {
+        const std::uint32_t taille = r.u32be();
+        if (!r.ok() || r.startsWith(r.pos(), "IDAT") || r.startsWith(r.pos(), "IEND"))
+            break;
+        if (r.startsWith(r.pos(), "eXIf") && r.remaining() >= 4 && taille <= r.remaining() - 4) {
+            if (const std::optional<TiffDirectory> d = readTiffDirectory(ByteReader(r.here() + 4, taille)))
+                orientation = static_cast<int>(d->orientation);
+            break;
+        }
+        r.skip(std::size_t{taille} + 8);
+    }
+    std::uint32_t w = width, h = height;
+    if (orientationSwapsSides(orientation))
+        std::swap(w, h);
+    ImageInfo info = make(FileType::Png, w, h, depth, samples);
+    if (info.type != FileType::Unknown)
+        info.orientation = orientation;
+    return info;
 }
 
 // `start` is where the info header begins: 14 after the file header, 0 in a bare bitmap.

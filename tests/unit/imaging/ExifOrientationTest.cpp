@@ -94,6 +94,43 @@ TEST(ExifOrientation, EachOrientationLoadsUpright) {
     }
 }
 
+// The CRC of a PNG chunk (type and data), as the format defines it.
+quint32 crcPng(const QByteArray& octets) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : octets) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// A PNG with an eXIf chunk (after IHDR) saying the raster is turned a quarter clockwise.
+TEST(ExifOrientation, PngWithAnExifChunk) {
+    QTemporaryDir d;
+    const QString brut = d.filePath("brut.png");
+    ASSERT_TRUE(imaging::writeImage(brut, quadrants(), {}).isEmpty());
+    const QByteArray png = lisFichier(brut);
+    const QByteArray exif = avecOrientation(QByteArray("\xFF\xD8", 2), 6, true).mid(2 + 4 + 6);
+    const QByteArray corps = "eXIf" + exif;
+    QByteArray chunk;
+    const auto be32 = [&](quint32 v) {
+        for (int k = 3; k >= 0; --k)
+            chunk.append(char((v >> (8 * k)) & 0xFF));
+    };
+    be32(static_cast<quint32>(exif.size()));
+    chunk.append(corps);
+    be32(crcPng(corps));
+    const QString chemin = d.filePath("tourne.png");
+    ASSERT_TRUE(ecrisFichier(chemin, png.left(8 + 25) + chunk + png.mid(8 + 25)));
+    const imaging::ImageInfo info = imaging::readFileInfo(chemin);
+    EXPECT_EQ(QSize(info.width, info.height), QSize(64, 128));
+    const imaging::LoadResult r = imaging::loadImage(chemin);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.error);
+    EXPECT_EQ(r.image.size(), QSize(64, 128));
+    EXPECT_EQ(r.image.pixel(5, 5), imaging::upright(quadrants(), 6).pixel(5, 5));
+}
+
 // An EXIF block that is not one, or cut short, leaves the picture as stored.
 TEST(ExifOrientation, ADamagedBlockLeavesThePictureAsStored) {
     QTemporaryDir d;
