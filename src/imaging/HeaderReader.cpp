@@ -30,6 +30,18 @@ ImageInfo make(FileType type, std::int64_t width, std::int64_t height, int bits,
     return {type, static_cast<int>(width), static_cast<int>(height), bits, samples};
 }
 
+// A picture stored as the camera's sensor saw it: the size told is the upright one, which the
+// loader returns once it has turned the raster.
+ImageInfo makeTurned(FileType type, std::int64_t width, std::int64_t height, int bits, int samples,
+                     int orientation) {
+    if (orientationSwapsSides(orientation))
+        std::swap(width, height);
+    ImageInfo info = make(type, width, height, bits, samples);
+    if (info.type != FileType::Unknown)
+        info.orientation = orientation;
+    return info;
+}
+
 // Start-of-frame markers: C0..CF except DHT (C4), JPG (C8) and DAC (CC).
 bool isStartOfFrame(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -219,18 +231,12 @@ ImageInfo jpegInfo(ByteReader r) {
             return {};
         if (isStartOfFrame(marker)) {
             const int precision = r.u8();
-            int height = r.u16be();
-            int width = r.u16be();
+            const int height = r.u16be();
+            const int width = r.u16be();
             const int components = r.u8();
             if (!r.ok())
                 return {};
-            // The size told is the upright one, which the loader returns.
-            if (orientationSwapsSides(orientation))
-                std::swap(width, height);
-            ImageInfo info = make(FileType::Jpeg, width, height, precision, components);
-            if (info.type != FileType::Unknown)
-                info.orientation = orientation;
-            return info;
+            return makeTurned(FileType::Jpeg, width, height, precision, components, orientation);
         }
         // The first EXIF block counts, as cameras write one.
         if (marker == 0xE1 && !exifVu && length - 2u <= r.remaining() && isExif(r.here(), length - 2u)) {
@@ -277,13 +283,7 @@ ImageInfo pngInfo(ByteReader r) {
         }
         r.skip(std::size_t{taille} + 8);
     }
-    std::uint32_t w = width, h = height;
-    if (orientationSwapsSides(orientation))
-        std::swap(w, h);
-    ImageInfo info = make(FileType::Png, w, h, depth, samples);
-    if (info.type != FileType::Unknown)
-        info.orientation = orientation;
-    return info;
+    return makeTurned(FileType::Png, width, height, depth, samples, orientation);
 }
 
 // `start` is where the info header begins: 14 after the file header, 0 in a bare bitmap.
