@@ -6,6 +6,7 @@
 #include "ui/picture/PictureView.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,18 +34,42 @@ const QString& photo() {
     return chemin;
 }
 
-void affichageAjuste(benchmark::State& state) {
+// The same photograph as a camera held upright stores it: the raster on its side, with an EXIF
+// orientation (6, a quarter turn clockwise) that the program applies.
+const QString& photoTournee() {
+    static const QString chemin = [] {
+        QFile source(photo());
+        source.open(QIODevice::ReadOnly);
+        const QByteArray jpeg = source.readAll();
+        const QByteArray tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+        const QByteArray charge = QByteArray("Exif\0\0", 6) + tiff;
+        QByteArray app1("\xFF\xE1", 2);
+        app1.append(char((charge.size() + 2) >> 8)).append(char((charge.size() + 2) & 0xFF)).append(charge);
+        const QString c = photo() + QStringLiteral(".tournee.jpg");
+        QFile sortie(c);
+        sortie.open(QIODevice::WriteOnly);
+        sortie.write(jpeg.left(2) + app1 + jpeg.mid(2));
+        return c;
+    }();
+    return chemin;
+}
+
+void affiche(benchmark::State& state, const QString& chemin) {
     PictureView vue;
     vue.resize(1280, 800);
     vue.show();
     for (auto _ : state) {
         imaging::DecodeOptions options;
         options.targetSize = vue.viewport()->size();
-        const imaging::LoadResult r = imaging::loadImage(photo(), options);
+        const imaging::LoadResult r = imaging::loadImage(chemin, options);
         vue.setPicture(r.image, QSize(r.info.width, r.info.height));
         benchmark::DoNotOptimize(vue.viewport()->grab()); // the first painted frame
     }
 }
+
+void affichageAjuste(benchmark::State& state) { affiche(state, photo()); }
+
+void affichageAjusteTourne(benchmark::State& state) { affiche(state, photoTournee()); }
 
 void djpegComplet(benchmark::State& state) {
     for (auto _ : state) {
@@ -56,6 +81,7 @@ void djpegComplet(benchmark::State& state) {
 }
 
 BENCHMARK(affichageAjuste)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(affichageAjusteTourne)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(djpegComplet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
