@@ -10,17 +10,8 @@ cd "$(dirname "$0")/.."
 runs=${1:-10}
 
 scripts/deps.sh
-tools=(libjpeg-turbo-progs imagemagick libvips-tools hyperfine)
-missing=()
-for p in "${tools[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. bench/outils.sh
+installe_outils libjpeg-turbo-progs imagemagick libvips-tools hyperfine
 
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target lumeo-cli lumeo-bench-load

@@ -14,14 +14,8 @@ cd "$(dirname "$0")/.."
 runs=${1:-5}
 
 scripts/deps.sh
-need=()
-for p in imagemagick hyperfine time; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    [ "$(id -u)" -eq 0 ] || { echo "Please install as root: ${need[*]}" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+. bench/outils.sh
+installe_outils imagemagick hyperfine time
 
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release -j"${JOBS:-2}" --target lumeo-bench-copie

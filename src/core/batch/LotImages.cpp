@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QThreadPool>
 
@@ -24,11 +23,8 @@ constexpr auto kPatience = std::chrono::milliseconds(30);
 // A hidden name beside the target, keeping its extension (the writer picks the format by it).
 QString nomProvisoire(const QString& cible) {
     const QFileInfo info(cible);
-    static constexpr char kLettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString hasard;
-    for (int i = 0; i < 8; ++i)
-        hasard += QLatin1Char(kLettres[QRandomGenerator::global()->bounded(36)]);
-    return info.path() + QStringLiteral("/.") + info.fileName() + u'-' + hasard + extensionDe(info.fileName());
+    return info.path() + QStringLiteral("/.") + info.fileName() + u'-' + fichiers::hasard(8) +
+           extensionDe(info.fileName());
 }
 
 struct EnCours {

@@ -69,9 +69,7 @@ QString copieOctets(int entree, int sortie, qint64 taille, const ProgressionOcte
 
 // Replaces the six X at the end of `nom` with random letters and digits.
 void nomAuHasard(QByteArray& nom) {
-    static constexpr char kSignes[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (qsizetype i = nom.size() - 6; i < nom.size(); ++i)
-        nom[i] = kSignes[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kSignes - 1))];
+    nom.replace(nom.size() - 6, 6, fichiers::hasard(6).toLatin1());
 }
 
 // Closes a descriptor when the scope ends.
@@ -196,6 +194,14 @@ bool memeFichier(const QString& a, const QString& b) {
     struct stat ea {}, eb {};
     return ::stat(octetsDuNom(a).constData(), &ea) == 0 && ::stat(octetsDuNom(b).constData(), &eb) == 0 &&
            ea.st_dev == eb.st_dev && ea.st_ino == eb.st_ino;
+}
+
+QString hasard(int longueur) {
+    static constexpr char kSignes[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString texte;
+    for (int i = 0; i < longueur; ++i)
+        texte += QLatin1Char(kSignes[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kSignes - 1))]);
+    return texte;
 }
 
 bool nomPris(const QString& chemin) { return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); }

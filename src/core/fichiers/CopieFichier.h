@@ -24,6 +24,9 @@ QString copieFichier(const QString& source, const QString& cible,
 // them: the caller then copies).
 QString renommeFichier(const QString& source, const QString& cible, bool remplace);
 
+// `longueur` random letters and digits, for the names of hidden files that must not collide.
+QString hasard(int longueur);
+
 // Whether a name is taken: by a file, a folder or a link, even one that points nowhere.
 bool nomPris(const QString& chemin);
 

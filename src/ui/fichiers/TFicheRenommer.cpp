@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kSujetAide = 24;
@@ -227,17 +225,14 @@ void TFicheRenommer::RacineChange() {
 }
 
 void TFicheRenommer::CompteurChange() {
-    const QString texte = compteur_->text();
-    if (texte != QStringLiteral("*")) {
-        bool ok = false;
-        const qint64 valeur = texte.toLongLong(&ok);
-        const bool chiffres = std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit(); });
-        if (!ok || valeur < 0 || !chiffres) {
-            QApplication::beep();
-            compteur_->setText(QStringLiteral("00001"));
-        }
-        choisitDefaut(serier_);
+    if (compteur_->text() == QStringLiteral("*"))
+        return;
+    // "*" or a whole number of at least 0, as a series takes it.
+    if (!prepareCompteur(compteur_->text(), 1)) {
+        QApplication::beep();
+        compteur_->setText(QStringLiteral("00001"));
     }
+    choisitDefaut(serier_);
 }
 
 void TFicheRenommer::RacineDateClick() {
