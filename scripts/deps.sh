@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev libgl-dev
     libjpeg62-turbo-dev libpng-dev libtiff-dev libgif-dev
     qt6-svg-dev libwmf-dev libemf2svg-dev
+    # Metadata (EXIF, IPTC, XMP, ICC) carried from a source picture into what is saved.
+    libexiv2-dev zlib1g-dev
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core

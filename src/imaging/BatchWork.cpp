@@ -10,30 +10,37 @@ namespace imaging {
 namespace {
 
 QString write(const QString& source, const QString& target, const QImage& image,
-              const SaveParameters& parameters) {
+              const SaveParameters& parameters, bool pixelsAsStored, QString* notCarried) {
     // The writer starts from its reset state, then takes the user's choices.
     SaveParameters used;
     used.reset();
     used = parameters;
-    const QString error = writeImage(target, image, used);
-    return error.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(source, error);
+    MetadataCarry metadata{source, pixelsAsStored};
+    const QString error = writeImage(target, image, used, {}, &metadata);
+    if (!error.isEmpty())
+        return QStringLiteral("%1: %2").arg(source, error);
+    if (notCarried != nullptr && !metadata.notCarried.isEmpty())
+        *notCarried = QStringLiteral("%1: %2").arg(source, metadata.notCarried);
+    return {};
 }
 
 } // namespace
 
 QString convertFile(const QString& source, const QString& target, const SaveParameters& parameters,
-                    const std::function<void(const QImage&)>& loaded) {
+                    const std::function<void(const QImage&)>& loaded, QString* notCarried) {
     const LoadResult picture = loadImage(source);
     if (!picture.ok())
         return picture.error;
     if (loaded)
         loaded(picture.image);
-    return write(source, target, picture.image, parameters);
+    // A picture shown as stored keeps its thumbnail, which still shows it.
+    return write(source, target, picture.image, parameters, picture.info.orientation <= 1, notCarried);
 }
 
 QString writeMiniature(const QString& source, const QString& target, const MiniatureSize& size,
                        ResampleFilter filter, const SaveParameters& parameters, int threads,
-                       std::int64_t memoryBudget, const std::function<void(const QImage&)>& loaded) {
+                       std::int64_t memoryBudget, const std::function<void(const QImage&)>& loaded,
+                       QString* notCarried) {
     const ImageInfo header = readFileInfo(source);
     DecodeOptions decode;
     decode.memoryBudget = memoryBudget;
@@ -67,7 +74,7 @@ QString writeMiniature(const QString& source, const QString& target, const Minia
             .arg(source)
             .arg(wanted.width())
             .arg(wanted.height());
-    return write(source, target, resampled, parameters);
+    return write(source, target, resampled, parameters, false, notCarried);
 }
 
 } // namespace imaging

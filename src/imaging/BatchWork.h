@@ -17,10 +17,12 @@ namespace imaging {
 // One picture of a batch, from its file to its output: the converter, the miniature generator
 // and lumeo-cli run the same code. `loaded`, when given, sees the picture once decoded (on the
 // calling thread), for a preview. Each returns an empty text, or what failed, naming the file.
+// The output takes what its format can hold of the source's metadata; when that cannot be
+// done it is written without, and `notCarried`, when given, says why, naming the source.
 
 // Loads `source` and writes it to `target` in the format of its extension.
 QString convertFile(const QString& source, const QString& target, const SaveParameters& parameters,
-                    const std::function<void(const QImage&)>& loaded = {});
+                    const std::function<void(const QImage&)>& loaded = {}, QString* notCarried = nullptr);
 
 // The size of a miniature: free sides (below 1: follows the other through the picture's
 // ratio) or one of the fixed shapes, which keep the height.
@@ -40,6 +42,7 @@ struct MiniatureSize {
 // so the filter only ever reduces.
 QString writeMiniature(const QString& source, const QString& target, const MiniatureSize& size,
                        ResampleFilter filter, const SaveParameters& parameters, int threads,
-                       std::int64_t memoryBudget, const std::function<void(const QImage&)>& loaded = {});
+                       std::int64_t memoryBudget, const std::function<void(const QImage&)>& loaded = {},
+                       QString* notCarried = nullptr);
 
 } // namespace imaging

@@ -8,6 +8,7 @@
 #include "codecs/QtCodec.h"
 #include "codecs/TgaCodec.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -59,7 +60,7 @@ bool isReadOnly(const QFileInfo& file) {
 }
 
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
-                   const ProgressCallback& progress) {
+                   const ProgressCallback& progress, MetadataCarry* metadata) {
     const QString name = QDir::toNativeSeparators(path);
     const FileType type = typeForWriting(path);
     if (type == FileType::Unknown)
@@ -72,7 +73,21 @@ QString writeImage(const QString& path, const QImage& image, const SaveParameter
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1: cannot create the file: %2").arg(name, file.errorString());
-    const QString error = encode(type, path, image, parameters, file, progress);
+    QString error;
+    if (metadata != nullptr && !metadata->source.isEmpty() && holdsMetadata(type)) {
+        // The metadata goes in once the picture is whole: it is encoded in memory first.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadWrite);
+        error = encode(type, path, image, parameters, buffer, progress);
+        buffer.close();
+        if (error.isEmpty()) {
+            metadata->notCarried = carryMetadata(*metadata, type, image.size(), bytes);
+            error = writeBytes(bytes, file);
+        }
+    } else {
+        error = encode(type, path, image, parameters, file, progress);
+    }
     if (!error.isEmpty()) {
         file.cancelWriting();
         return QStringLiteral("%1: cannot write as %2: %3").arg(name, typeName(type), error);

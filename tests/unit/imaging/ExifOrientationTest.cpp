@@ -2,9 +2,11 @@
 // eight orientations of one stored raster load as that raster turned upright, with the upright
 // size told by the header reader and the loader alike, and the reduced decode still covers
 // the target the right way round.
+#include "imaging/BatchWork.h"
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
+#include "imaging/Limits.h"
 #include "imaging/Orientation.h"
 #include "support/FichiersTest.h"
 
@@ -90,6 +92,20 @@ TEST(ExifOrientation, EachOrientationLoadsUpright) {
             EXPECT_GE(petit.image.width(), reduit.targetSize.width()) << orientation;
             EXPECT_GE(petit.image.height(), reduit.targetSize.height()) << orientation;
             EXPECT_EQ(QSize(petit.info.width, petit.info.height), taille);
+            // A miniature of half the size, made from the reduced decode, shows the same.
+            imaging::MiniatureSize moitie;
+            moitie.width = taille.width() / 2;
+            const QString mini = d.filePath(QStringLiteral("mini%1%2.png").arg(orientation).arg(grandBoutiste));
+            ASSERT_EQ(imaging::writeMiniature(chemin, mini, moitie, imaging::ResampleFilter::Triangle, p, 1,
+                                              imaging::kOpenBudget),
+                      QString());
+            const imaging::LoadResult miniature = imaging::loadImage(mini);
+            ASSERT_TRUE(miniature.ok());
+            ASSERT_EQ(miniature.image.size(), taille / 2) << orientation;
+            for (int qx = 0; qx < 2; ++qx)
+                for (int qy = 0; qy < 2; ++qy)
+                    EXPECT_TRUE(proche(centre(miniature.image, qx, qy), centre(attendue, qx, qy)))
+                        << "miniature, orientation " << orientation << " quadrant " << qx << "," << qy;
         }
     }
 }

@@ -1,0 +1,185 @@
+#include "Metadata.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
+
+// exiv2 0.27 still hands its images out as std::auto_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+
+#include <mutex>
+#include <string>
+
+namespace imaging {
+namespace {
+
+// exiv2 tells of errors it recovers from through a global log. Each thread collects the errors
+// of its own read, so that a damaged block is known even when exiv2 goes on without it.
+thread_local std::string erreursExiv2;
+
+void recueille(int niveau, const char* texte) {
+    if (niveau >= Exiv2::LogMsg::error && erreursExiv2.empty())
+        erreursExiv2 = texte;
+}
+
+std::mutex verrouXmp;
+
+void verrouilleXmp(void*, bool verrouille) {
+    if (verrouille)
+        verrouXmp.lock();
+    else
+        verrouXmp.unlock();
+}
+
+// The XMP toolkit must be set up once before any thread uses it, with a lock it takes itself.
+void prepareExiv2() {
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::error);
+        Exiv2::LogMsg::setHandler(recueille);
+        Exiv2::XmpParser::initialize(verrouilleXmp, nullptr);
+    });
+}
+
+QString texte(const std::string& s) { return QString::fromStdString(s).trimmed(); }
+
+// Sets `key` to `value` only where the source stored it: nothing is invented.
+template <typename Valeur>
+void remplaceSiPresent(Exiv2::ExifData& exif, const char* key, const Valeur& value) {
+    if (exif.findKey(Exiv2::ExifKey(key)) != exif.end())
+        exif[key] = value;
+}
+
+void remplaceSiPresent(Exiv2::XmpData& xmp, const char* key, const std::string& value) {
+    if (xmp.findKey(Exiv2::XmpKey(key)) != xmp.end())
+        xmp[key] = value;
+}
+
+// The tags that describe how a TIFF stores its own raster, which a TIFF source's EXIF holds
+// beside the camera's. They say nothing true of the file written, which has its own, and the
+// profile, XMP and IPTC they hold go along by their own way.
+constexpr const char* kStructureTiff[] = {
+    "Exif.Image.NewSubfileType", "Exif.Image.SubfileType", "Exif.Image.ImageWidth",
+    "Exif.Image.ImageLength", "Exif.Image.BitsPerSample", "Exif.Image.Compression",
+    "Exif.Image.PhotometricInterpretation", "Exif.Image.FillOrder", "Exif.Image.StripOffsets",
+    "Exif.Image.SamplesPerPixel", "Exif.Image.RowsPerStrip", "Exif.Image.StripByteCounts",
+    "Exif.Image.PlanarConfiguration", "Exif.Image.T4Options", "Exif.Image.T6Options",
+    "Exif.Image.Predictor", "Exif.Image.ColorMap", "Exif.Image.TileWidth",
+    "Exif.Image.TileLength", "Exif.Image.TileOffsets", "Exif.Image.TileByteCounts",
+    "Exif.Image.SubIFDs", "Exif.Image.ExtraSamples", "Exif.Image.SampleFormat",
+    "Exif.Image.JPEGTables", "Exif.Image.YCbCrSubSampling", "Exif.Image.XMLPacket",
+    "Exif.Image.IPTCNAA", "Exif.Image.ImageResources", "Exif.Image.InterColorProfile"};
+
+void redresseExif(Exiv2::ExifData& exif, QSize size, bool garderVignette) {
+    for (const char* cle : kStructureTiff)
+        if (const auto it = exif.findKey(Exiv2::ExifKey(cle)); it != exif.end())
+            exif.erase(it);
+    remplaceSiPresent(exif, "Exif.Image.Orientation", uint16_t(1));
+    remplaceSiPresent(exif, "Exif.Photo.PixelXDimension", uint32_t(size.width()));
+    remplaceSiPresent(exif, "Exif.Photo.PixelYDimension", uint32_t(size.height()));
+    if (!garderVignette)
+        Exiv2::ExifThumb(exif).erase();
+}
+
+void redresseXmp(Exiv2::XmpData& xmp, QSize size) {
+    remplaceSiPresent(xmp, "Xmp.tiff.Orientation", std::string("1"));
+    remplaceSiPresent(xmp, "Xmp.exif.PixelXDimension", std::to_string(size.width()));
+    remplaceSiPresent(xmp, "Xmp.exif.PixelYDimension", std::to_string(size.height()));
+    remplaceSiPresent(xmp, "Xmp.tiff.ImageWidth", std::to_string(size.width()));
+    remplaceSiPresent(xmp, "Xmp.tiff.ImageLength", std::to_string(size.height()));
+}
+
+// exiv2 writes the iCCP chunk of a PNG that had none with an empty profile name, which PNG
+// forbids: readers then pass the profile over. The chunk gets a name and its checksum again.
+void nommeProfilPng(QByteArray& png) {
+    qsizetype i = 8; // after the signature
+    while (i + 12 <= png.size()) {
+        const qsizetype longueur = qFromBigEndian<quint32>(png.constData() + i);
+        if (longueur > png.size() - i - 12)
+            return;
+        if (png.mid(i + 4, 4) == "iCCP" && longueur > 0 && png.at(i + 8) == '\0') {
+            const QByteArray donnees = QByteArray("ICC profile") + png.mid(i + 8, longueur);
+            QByteArray bloc(4, Qt::Uninitialized);
+            qToBigEndian<quint32>(quint32(donnees.size()), bloc.data());
+            const QByteArray typeEtDonnees = QByteArray("iCCP") + donnees;
+            bloc += typeEtDonnees;
+            QByteArray crc(4, Qt::Uninitialized);
+            qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(typeEtDonnees.constData()),
+                                                uInt(typeEtDonnees.size()))),
+                                  crc.data());
+            bloc += crc;
+            png.replace(i, longueur + 12, bloc);
+            return;
+        }
+        i += longueur + 12;
+    }
+}
+
+} // namespace
+
+bool holdsMetadata(FileType type) {
+    return type == FileType::Jpeg || type == FileType::Png || type == FileType::Tiff;
+}
+
+QString carryMetadata(const MetadataCarry& carry, FileType type, QSize size, QByteArray& encoded) {
+    if (carry.source.isEmpty() || !holdsMetadata(type) || encoded.isEmpty())
+        return {};
+    prepareExiv2();
+    erreursExiv2.clear();
+    try {
+        // A file opened as a file, whatever its name looks like: exiv2 would fetch a name
+        // that reads as an address.
+        Exiv2::BasicIo::AutoPtr fichier(new Exiv2::FileIo(QFile::encodeName(carry.source).toStdString()));
+        Exiv2::Image::AutoPtr source = Exiv2::ImageFactory::open(fichier);
+        if (source.get() == nullptr)
+            return {};
+        source->readMetadata();
+        if (!erreursExiv2.empty())
+            return texte(erreursExiv2);
+        Exiv2::ExifData exif = source->exifData();
+        Exiv2::XmpData xmp = source->xmpData();
+        const Exiv2::IptcData& iptc = source->iptcData();
+        const bool icc = source->iccProfileDefined();
+        if (exif.empty() && xmp.empty() && iptc.empty() && !icc)
+            return {};
+
+        Exiv2::Image::AutoPtr cible = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
+        cible->readMetadata();
+        redresseExif(exif, size, carry.pixelsAsStored);
+        redresseXmp(xmp, size);
+        cible->setExifData(exif);
+        cible->setXmpData(xmp);
+        if (type == FileType::Jpeg)
+            cible->setIptcData(iptc);
+        if (icc) {
+            Exiv2::DataBuf profil(source->iccProfile()->pData_, source->iccProfile()->size_);
+            cible->setIccProfile(profil);
+        }
+        cible->writeMetadata();
+        if (!erreursExiv2.empty())
+            return texte(erreursExiv2);
+        Exiv2::BasicIo& io = cible->io();
+        if (io.open() != 0)
+            return QStringLiteral("the picture with its metadata cannot be read back");
+        const long taille = long(io.size());
+        QByteArray resultat(qsizetype(taille), Qt::Uninitialized);
+        const long lus = io.read(reinterpret_cast<Exiv2::byte*>(resultat.data()), taille);
+        io.close();
+        if (lus != taille)
+            return QStringLiteral("the picture with its metadata cannot be read back");
+        if (type == FileType::Png)
+            nommeProfilPng(resultat);
+        encoded = std::move(resultat);
+        return {};
+    } catch (const std::exception& e) {
+        return texte(e.what());
+    }
+}
+
+} // namespace imaging
+
+#pragma GCC diagnostic pop

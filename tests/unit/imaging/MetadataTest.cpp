@@ -1,0 +1,198 @@
+// What a camera stored beside the pixels survives a save, a conversion and a miniature: the
+// date taken, the camera, the ICC profile, IPTC and XMP go along into the formats that hold
+// them, the orientation becomes 1 because the pixels are now upright, EXIF's dimensions follow
+// the new size and a thumbnail that no longer matches is dropped. Metadata that cannot be
+// read never stops the picture: it is written without, and the reason is told.
+#include "PhotoAppareil.h"
+#include "Pictures.h"
+
+#include "imaging/BatchWork.h"
+#include "imaging/ImageLoader.h"
+#include "imaging/ImageWriter.h"
+#include "imaging/Limits.h"
+#include "support/FichiersTest.h"
+
+#include <QColorSpace>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four solid quadrants, large enough for JPEG to keep their colours.
+QImage quadrants(int w = 128, int h = 64) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, x < w / 2 ? (y < h / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                           : (y < h / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
+    return image;
+}
+
+imaging::SaveParameters parametres() {
+    imaging::SaveParameters p;
+    p.reset();
+    return p;
+}
+
+class Metadonnees : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    QString chemin(const QString& nom) const { return dossier.filePath(nom); }
+};
+
+TEST_F(Metadonnees, RognerPuisEnregistrerGardeLaPriseDeVueEtLeProfil) {
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 6));
+    const imaging::LoadResult charge = imaging::loadImage(photo);
+    ASSERT_TRUE(charge.ok()) << charge.error.toStdString();
+    ASSERT_EQ(charge.image.size(), QSize(64, 128)); // shown upright
+    const QImage rognee = charge.image.copy(0, 0, 48, 100);
+
+    imaging::MetadataCarry metadonnees{photo};
+    ASSERT_EQ(imaging::writeImage(photo, rognee, parametres(), {}, &metadonnees), QString());
+    EXPECT_EQ(metadonnees.notCarried, QString());
+
+    const photo::Relue relue = photo::relis(photo);
+    ASSERT_TRUE(relue.lue);
+    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+    EXPECT_EQ(relue.modele, QString::fromLatin1(photo::kModele));
+    EXPECT_EQ(relue.icc, photo::profilIcc());
+    EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+    EXPECT_EQ(relue.largeurExif, QStringLiteral("48"));
+    EXPECT_EQ(relue.hauteurExif, QStringLiteral("100"));
+    EXPECT_EQ(relue.legendeIptc, QStringLiteral("Vacances"));
+    EXPECT_EQ(relue.titreXmp, QStringLiteral("Plage"));
+    EXPECT_FALSE(relue.vignette) << "the thumbnail shows the picture before the crop";
+
+    // Written upright with orientation 1, it opens as it was saved.
+    const imaging::LoadResult relu = imaging::loadImage(photo);
+    ASSERT_TRUE(relu.ok());
+    EXPECT_EQ(relu.image.size(), QSize(48, 100));
+    EXPECT_LT(pictures::largestDifference(relu.image.convertToFormat(QImage::Format_RGB32),
+                                          rognee.convertToFormat(QImage::Format_RGB32)),
+              40);
+}
+
+TEST_F(Metadonnees, UneConversionEnPngEtEnTiffGardeExifEtIcc) {
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 8));
+    const imaging::LoadResult source = imaging::loadImage(photo);
+    ASSERT_TRUE(source.ok());
+    for (const char* extension : {"png", "tif"}) {
+        SCOPED_TRACE(extension);
+        const QString cible = chemin(QStringLiteral("conversion.") + QLatin1String(extension));
+        QString nonGardees;
+        ASSERT_EQ(imaging::convertFile(photo, cible, parametres(), {}, &nonGardees), QString());
+        EXPECT_EQ(nonGardees, QString());
+        const photo::Relue relue = photo::relis(cible);
+        ASSERT_TRUE(relue.lue);
+        EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+        EXPECT_EQ(relue.modele, QString::fromLatin1(photo::kModele));
+        EXPECT_EQ(relue.icc, photo::profilIcc());
+        EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+        EXPECT_EQ(relue.titreXmp, QStringLiteral("Plage"));
+        if (QLatin1String(extension) == QLatin1String("png")) // a profile other readers take too
+            EXPECT_EQ(QImage(cible).colorSpace(), QColorSpace::fromIccProfile(photo::profilIcc()));
+        // The metadata never disturbs the pixels: the lossless copy is the upright picture.
+        const imaging::LoadResult relu = imaging::loadImage(cible);
+        ASSERT_TRUE(relu.ok()) << relu.error.toStdString();
+        EXPECT_TRUE(pictures::samePixels(relu.image.convertToFormat(QImage::Format_RGB32),
+                                         source.image.convertToFormat(QImage::Format_RGB32)));
+    }
+    // Back from the TIFF to a JPEG: the camera's tags go, the TIFF's own raster tags do not.
+    const QString retour = chemin(QStringLiteral("retour.jpg"));
+    ASSERT_EQ(imaging::convertFile(chemin(QStringLiteral("conversion.tif")), retour, parametres()), QString());
+    const photo::Relue relue = photo::relis(retour);
+    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+    EXPECT_EQ(relue.icc, photo::profilIcc());
+    EXPECT_EQ(relue.compression, QString());
+}
+
+TEST_F(Metadonnees, UneMiniatureEstDroiteASaTailleSansLaVignette) {
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 6));
+    const QString miniature = chemin(QStringLiteral("mini.jpg"));
+    imaging::MiniatureSize taille;
+    taille.width = 32;
+    ASSERT_EQ(imaging::writeMiniature(photo, miniature, taille, imaging::ResampleFilter::Triangle, parametres(),
+                                      1, imaging::kOpenBudget),
+              QString());
+    const photo::Relue relue = photo::relis(miniature);
+    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+    EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+    EXPECT_EQ(relue.largeurExif, QStringLiteral("32"));
+    EXPECT_EQ(relue.hauteurExif, QStringLiteral("64"));
+    EXPECT_FALSE(relue.vignette);
+    EXPECT_EQ(relue.icc, photo::profilIcc());
+}
+
+TEST_F(Metadonnees, UneCopieDesPixelsTelsQuelsGardeSaVignette) {
+    // Stored upright: the converted copy shows the very pixels its thumbnail shows.
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 1));
+    const QString copie = chemin(QStringLiteral("copie.jpg"));
+    ASSERT_EQ(imaging::convertFile(photo, copie, parametres()), QString());
+    const photo::Relue relue = photo::relis(copie);
+    EXPECT_TRUE(relue.vignette);
+    EXPECT_EQ(relue.largeurExif, QStringLiteral("128"));
+}
+
+TEST_F(Metadonnees, RienAReporterRienAAjouter) {
+    // A source without metadata, and formats that hold none: written as before, nothing told.
+    const QString nue = chemin(QStringLiteral("nue.png"));
+    ASSERT_EQ(imaging::writeImage(nue, quadrants(), parametres()), QString());
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 1));
+    const struct {
+        QString source, cible;
+    } cas[] = {{nue, chemin(QStringLiteral("nue.jpg"))},
+               {photo, chemin(QStringLiteral("photo.bmp"))},
+               {photo, chemin(QStringLiteral("photo.tga"))},
+               {photo, chemin(QStringLiteral("photo.pcx"))}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cible.toStdString());
+        QString nonGardees;
+        ASSERT_EQ(imaging::convertFile(c.source, c.cible, parametres(), {}, &nonGardees), QString());
+        EXPECT_EQ(nonGardees, QString());
+        EXPECT_TRUE(imaging::loadImage(c.cible).ok());
+    }
+    EXPECT_EQ(photo::relis(chemin(QStringLiteral("nue.jpg"))).champsExif, 0);
+}
+
+QByteArray avecApp1(const QByteArray& jpeg, const QByteArray& charge) {
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char((charge.size() + 2) >> 8)).append(char((charge.size() + 2) & 0xFF)).append(charge);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+TEST_F(Metadonnees, UnBlocExifAbimeNEmpecheNiDOuvrirNiDEnregistrer) {
+    const QString propre = chemin(QStringLiteral("propre.jpg"));
+    ASSERT_EQ(imaging::writeImage(propre, quadrants(), parametres()), QString());
+    const QByteArray jpeg = lisFichier(propre);
+    const QByteArray exif("Exif\0\0", 6);
+    const struct {
+        const char* nom;
+        QByteArray charge;
+    } cas[] = {
+        {"a directory of 65535 entries", exif + QByteArray("II*\0\x08\0\0\0\xff\xff", 10)},
+        {"a first directory past the end", exif + QByteArray("II*\0\xff\xff\0\0", 8)},
+        {"no byte order", exif + QByteArray("XX*\0\x08\0\0\0", 8)},
+        {"entries cut short",
+         exif + QByteArray("II*\0\x08\0\0\0\x02\0\x0f\x01\x02\0\xff\xff\0\0\x40\0\0\0\x10\x01", 24)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString abimee = chemin(QStringLiteral("abimee.jpg"));
+        ASSERT_TRUE(ecrisFichier(abimee, avecApp1(jpeg, c.charge)));
+        const imaging::LoadResult chargee = imaging::loadImage(abimee);
+        ASSERT_TRUE(chargee.ok()) << chargee.error.toStdString();
+        imaging::MetadataCarry metadonnees{abimee};
+        ASSERT_EQ(imaging::writeImage(abimee, chargee.image, parametres(), {}, &metadonnees), QString());
+        EXPECT_FALSE(metadonnees.notCarried.isEmpty());
+        EXPECT_EQ(photo::relis(abimee).champsExif, 0);
+        EXPECT_TRUE(imaging::loadImage(abimee).ok());
+    }
+}
+
+} // namespace
