@@ -3,6 +3,8 @@
 #include "core/batch/LotImages.h"
 #include "core/fichiers/LotCopie.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <cstdio>
@@ -43,7 +45,7 @@ private:
 
 int runBatch(const QStringList& files, int jobs, bool replace,
              const std::function<QString(const QString& source)>& outputPath,
-             const std::function<QString(const QString& source, const QString& file)>& work) {
+             const std::function<QString(const QString& source, const QString& file, QString& notCarried)>& work) {
     QList<LotImages::Entree> entries;
     QSet<QString> seen;
     for (const QString& file : files) {
@@ -55,6 +57,19 @@ int runBatch(const QStringList& files, int jobs, bool replace,
         entries.append(entry);
     }
     CommandLine ports;
-    LotImages(ports, ports, jobs, false).execute(entries, replace, work);
+    QMutex lock;
+    QHash<QString, QString> notCarried;
+    LotImages(ports, ports, jobs, false).execute(entries, replace, [&](const QString& source, const QString& file) {
+        QString reason;
+        const QString failure = work(source, file, reason);
+        if (!reason.isEmpty()) {
+            const QMutexLocker locked(&lock);
+            notCarried.insert(source, reason);
+        }
+        return failure;
+    });
+    for (const QString& file : files)
+        if (const auto it = notCarried.constFind(file); it != notCarried.cend())
+            std::fprintf(stderr, "warning: written without its metadata: %s\n", qPrintable(*it));
     return ports.failures == 0 ? 0 : 1;
 }

@@ -12,7 +12,9 @@
 // Failures are printed one line each on stderr, in the order of the list whatever the number
 // of jobs, and the other files go on. An existing output is kept and reported unless
 // `replace`; two sources that would write the same output: the first in the list wins and the
-// later ones fail. Returns the exit status: 0 when all were written, else 1.
+// later ones fail. `work` sets its last argument when the output went without the source's
+// metadata: that is a warning on stderr after the run, in list order, not a failure. Returns
+// the exit status: 0 when all were written, else 1.
 int runBatch(const QStringList& files, int jobs, bool replace,
              const std::function<QString(const QString& source)>& outputPath,
-             const std::function<QString(const QString& source, const QString& file)>& work);
+             const std::function<QString(const QString& source, const QString& file, QString& notCarried)>& work);

@@ -23,5 +23,7 @@ int runConvert(const QStringList& arguments) {
             return QDir(o.destination)
                 .filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') + o.extension);
         },
-        [&](const QString& source, const QString& file) { return imaging::convertFile(source, file, o.parameters); });
+        [&](const QString& source, const QString& file, QString& notCarried) {
+            return imaging::convertFile(source, file, o.parameters, {}, &notCarried);
+        });
 }

@@ -109,9 +109,9 @@ int run(const QStringList& arguments, bool miniatures) {
                 .filePath(r.prefix + QFileInfo(source).completeBaseName() + r.suffix +
                           QLatin1Char('.') + r.convert.extension);
         },
-        [&](const QString& source, const QString& file) {
+        [&](const QString& source, const QString& file, QString& notCarried) {
             return imaging::writeMiniature(source, file, r.size, r.filter, r.convert.parameters, threads,
-                                           r.memoryBudget);
+                                           r.memoryBudget, {}, &notCarried);
         });
 }
 

@@ -151,6 +151,7 @@ void TMain::InfosImage() {
     const EtatFichier fichier = etatFichier(image_.chemin);
     const imaging::ImageInfo info = imaging::readFileInfo(image_.chemin);
     image_.type = info.type;
+    image_.orientation = info.orientation;
     image_.texteDimensions =
         texteDimensions(info.width, info.height, info.bitsPerSample, info.samplesPerPixel);
     findChild<QLabel*>(QStringLiteral("DimensionsImage"))

@@ -198,6 +198,7 @@ void TMain::videZoneImage() {
     image_.chemin.clear();
     commandeEdition_.clear();
     image_.type = imaging::FileType::Unknown;
+    image_.orientation = 1;
     image_.texteDimensions.clear();
     for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic"})
         findChild<QLabel*>(QString::fromLatin1(champ))->clear();

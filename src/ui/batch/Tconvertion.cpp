@@ -16,6 +16,8 @@
 #include "imaging/ImageWriter.h"
 #include "ui/app/Construction.h"
 #include "ui/app/ContexteCommandes.h"
+#include "ui/app/ImageAffichee.h"
+#include "ui/app/SignaleMetadonnees.h"
 #include "ui/fichiers/PortsFenetre.h"
 #include "ui/fichiers/TFicheRenommer.h"
 #include "ui/fichiers/TRemplace.h"
@@ -199,9 +201,16 @@ bool Tconvertion::imageSeule() {
         if (reponse != Remplacement::Remplacer && reponse != Remplacement::ToutRemplacer)
             return false;
     }
+    // Saved under another name, the shown picture keeps its file's metadata; a pasted one has none.
+    imaging::MetadataCarry metadonnees;
+    if (mode_ == Mode::EnregistrerSous)
+        metadonnees = contexte_.image().metadonnees();
     demarre(true);
-    const QString erreur = imaging::writeImage(nom, imag_->image(), format_->parametres());
+    const QString erreur = imaging::writeImage(nom, imag_->image(), format_->parametres(), {}, &metadonnees);
     demarre(false);
+    MetadonneesNonGardees nonGardees;
+    nonGardees.ajoute(metadonnees.notCarried);
+    signaleMetadonnees(contexte_, nonGardees);
     if (!erreur.isEmpty()) {
         contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(197) + u'\r' + erreur, -1, 2);
         return false;
@@ -267,15 +276,17 @@ bool Tconvertion::lot() {
     DernierApercu dernier(imag_->viewport()->size());
     PortsFenetre questions(contexte_, remplace_, false);
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, arret_);
+    MetadonneesNonGardees nonGardees;
     demarre(true);
-    const LotImages::Bilan bilan = LotImages(questions, ports, QThread::idealThreadCount())
-                                       .execute(entrees, force_->isChecked(),
-                                                [&](const QString& source, const QString& fichier) {
-                                                    return imaging::convertFile(source, fichier, parametres,
-                                                                                [&](const QImage& image) {
-                                                                                    dernier.depose(image);
-                                                                                });
-                                                });
+    const LotImages::Bilan bilan =
+        LotImages(questions, ports, QThread::idealThreadCount())
+            .execute(entrees, force_->isChecked(), [&](const QString& source, const QString& fichier) {
+                QString raison;
+                const QString echec = imaging::convertFile(
+                    source, fichier, parametres, [&](const QImage& image) { dernier.depose(image); }, &raison);
+                nonGardees.ajoute(raison);
+                return echec;
+            });
     if (nom.mode == NommageLot::Serie) {
         // The next run continues the numbering.
         compteur_ = nom.debut + bilan.traites;
@@ -285,6 +296,7 @@ bool Tconvertion::lot() {
         nom_->setText(entrees.last().cible);
     const bool arrete = arret_;
     demarre(false);
+    signaleMetadonnees(contexte_, nonGardees);
     if (bilan.echec)
         return false;
     contexte_.BoiteMessage(QStringLiteral("M"), arrete ? 442 : 200, 3);

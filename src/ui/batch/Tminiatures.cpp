@@ -14,6 +14,7 @@
 #include "imaging/Limits.h"
 #include "ui/app/Construction.h"
 #include "ui/app/ContexteCommandes.h"
+#include "ui/app/SignaleMetadonnees.h"
 #include "ui/fichiers/PortsFenetre.h"
 
 #include <QApplication>
@@ -263,16 +264,22 @@ void Tminiatures::BtGenererClick() {
     PortsFenetre questions(contexte_, remplace_, false);
     const bool jamais = false; // the generator has no stop button
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, jamais);
+    MetadonneesNonGardees nonGardees;
     occupe(true);
     const LotImages::Bilan bilan =
         LotImages(questions, ports, QThread::idealThreadCount())
             .execute(entrees, force_->isChecked(), [&](const QString& source, const QString& fichier) {
-                return imaging::writeMiniature(source, fichier, taille, filtre, parametres, 1, imaging::kOpenBudget,
-                                               [&](const QImage& image) { dernier.depose(image); });
+                QString raison;
+                const QString echec = imaging::writeMiniature(
+                    source, fichier, taille, filtre, parametres, 1, imaging::kOpenBudget,
+                    [&](const QImage& image) { dernier.depose(image); }, &raison);
+                nonGardees.ajoute(raison);
+                return echec;
             });
     if (!entrees.isEmpty())
         nom_->setText(entrees.last().cible);
     occupe(false);
+    signaleMetadonnees(contexte_, nonGardees);
     if (bilan.echec)
         return;
     // A name the text or the folder makes invalid stops the run there; the dialog stays.

@@ -9,6 +9,7 @@
 #include "imaging/PictureEditor.h"
 #include "imaging/TiffPages.h"
 #include "ui/app/ContexteCommandes.h"
+#include "ui/app/SignaleMetadonnees.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
 
@@ -141,12 +142,14 @@ bool CommandesEdition::SauverImageClick() {
     const FormePalette forme = palette ? palette->forme() : FormePalette();
     imaging::PictureEditor& editeur = contexte_.editeur();
     QString echec;
+    // Read from the file before it is replaced: the camera's data go on with the picture.
+    imaging::MetadataCarry metadonnees = image.metadonnees();
     {
         const GardeOccupation garde = contexte_.occupation();
         if (!garde)
             return false; // another operation holds the indicator: nothing was written
         echec = imaging::writeImage(image.chemin, editeur.image(), parametresEcriture(forme),
-                                    contexte_.progression());
+                                    contexte_.progression(), &metadonnees);
     }
     if (!echec.isEmpty()) {
         // The file on disk is as it was, and the picture still counts as modified.
@@ -158,6 +161,9 @@ bool CommandesEdition::SauverImageClick() {
     editeur.setImage(editeur.image()); // the saved picture is the new starting point
     EtatModif();
     contexte_.InfosImage();
+    MetadonneesNonGardees nonGardees;
+    nonGardees.ajoute(metadonnees.notCarried);
+    signaleMetadonnees(contexte_, nonGardees);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "support/FichiersEcrits.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
+#include "support/PhotoAppareil.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/batch/CommandesConvertir.h"
 #include "ui/fichiers/TFicheRenommer.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,6 +171,43 @@ private slots:
         QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(201));
         QCOMPARE(imaging::loadImage(c.chemin("photo.png")).image.size(), QSize(60, 40));
         QVERIFY(!c.fichiers().contains("photo.jpg.png"));
+    }
+
+    // A camera's photograph keeps its date taken and its profile, converted in a batch to TIFF
+    // and saved as PNG; the batch tells, on the message bar, of a picture whose EXIF block is
+    // damaged and was left out.
+    void metadonneesDesPhotos() {
+        Convertir c;
+        QVERIFY(photo::ecrisPhotoAppareil(c.chemin("cam.jpg"), degrade(60, 40), 6));
+        QVERIFY(imaging::writeImage(c.chemin("abimee.jpg"), degrade(60, 40), {}).isEmpty());
+        const QByteArray jpeg = lisFichier(c.chemin("abimee.jpg"));
+        const QByteArray app1("\xFF\xE1\x00\x12" "Exif\0\0" "II*\0\x08\0\0\0\xff\xff", 20);
+        QVERIFY(ecrisFichier(c.chemin("abimee.jpg"), jpeg.left(2) + app1 + jpeg.mid(2)));
+        c.demarre();
+        c.selectionne({"cam.jpg", "abimee.jpg"});
+        c.quand("Tconvertion", [&] {
+            c.format("formatTIF");
+            c.clique("Button1");
+            c.clique("BtConvertir");
+        });
+        c.convertit();
+        QCOMPARE(c.t.invite.posees.last().texte, c.m->Libelle(200));
+        QVERIFY(c.t.controle<QLabel>("Ms")->text().startsWith(c.m->Libelle(482) + QStringLiteral(" : ")));
+        QVERIFY(c.t.controle<QLabel>("Ms")->text().contains(c.chemin("abimee.jpg")));
+        QCOMPARE(photo::relis(c.chemin("cam.tif")).datePrise, QString::fromLatin1(photo::kDatePrise));
+        QCOMPARE(photo::relis(c.chemin("cam.tif")).icc, photo::profilIcc());
+
+        c.montre("cam.jpg");
+        c.quand("Tconvertion", [&] {
+            c.format("formatPNG");
+            c.dans<QLineEdit>("Destin")->setText("cam2");
+            QTest::keyClick(c.dans<QLineEdit>("Destin"), Qt::Key_Return);
+        });
+        QTest::mouseClick(c.ProgrammeSurPhotos::bouton("SauveSous"), Qt::LeftButton);
+        const photo::Relue png = photo::relis(c.chemin("cam2.png"));
+        QCOMPARE(png.datePrise, QString::fromLatin1(photo::kDatePrise));
+        QCOMPARE(png.orientation, QStringLiteral("1"));
+        QCOMPARE(imaging::loadImage(c.chemin("cam2.png")).image.size(), QSize(40, 60));
     }
 
     // The clipboard's picture: with "Série" each write leaves the dialog open, focus on

@@ -9,6 +9,7 @@
 #include "support/FichiersEcrits.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "support/Pannes.h"
+#include "support/PhotoAppareil.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
@@ -420,6 +421,41 @@ private slots:
         a.montre("p.jpg");
         a.sauveSansModification();
         QCOMPARE(parseJpegMarkers(lisFichier(a.chemin("p.jpg"))).frameMarker, 0xC2);
+    }
+
+    // A camera's photograph stored on its side, cropped and saved in place, keeps its date
+    // taken, its camera and its profile, with orientation 1 and the new dimensions. A damaged
+    // EXIF block is left out of the save, and the message bar says why.
+    void metadonneesGardees() {
+        Atelier a;
+        QVERIFY(photo::ecrisPhotoAppareil(a.chemin("photo.jpg"), degrade(300, 200), 6));
+        QVERIFY(imaging::writeImage(a.chemin("abimee.jpg"), degrade(300, 200), {}).isEmpty());
+        const QByteArray jpeg = lisFichier(a.chemin("abimee.jpg"));
+        const QByteArray app1("\xFF\xE1\x00\x12" "Exif\0\0" "II*\0\x08\0\0\0\xff\xff", 20);
+        QVERIFY(ecrisFichier(a.chemin("abimee.jpg"), jpeg.left(2) + app1 + jpeg.mid(2)));
+        a.demarre();
+        QLabel* barre = a.t.controle<QLabel>("Ms");
+
+        a.montre("photo.jpg");
+        a.rogne();
+        a.bouton("SauverImage")->click();
+        QCOMPARE(a.m->NbModifs(), 0);
+        const photo::Relue relue = photo::relis(a.chemin("photo.jpg"));
+        QCOMPARE(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+        QCOMPARE(relue.modele, QString::fromLatin1(photo::kModele));
+        QCOMPARE(relue.icc, photo::profilIcc());
+        QCOMPARE(relue.orientation, QStringLiteral("1"));
+        const QImage enregistree = imaging::loadImage(a.chemin("photo.jpg")).image;
+        QCOMPARE(QSize(relue.largeurExif.toInt(), relue.hauteurExif.toInt()), enregistree.size());
+        QVERIFY(enregistree.height() > enregistree.width()); // upright, as it was shown
+        QVERIFY(!barre->text().startsWith(a.m->Libelle(482)));
+
+        a.montre("abimee.jpg");
+        a.rogne();
+        a.bouton("SauverImage")->click();
+        QCOMPARE(a.m->NbModifs(), 0);
+        QVERIFY2(barre->text().startsWith(a.m->Libelle(482)), qPrintable(barre->text()));
+        QCOMPARE(photo::relis(a.chemin("abimee.jpg")).champsExif, 0);
     }
 
     // Save and step: the arrows and Ctrl+F1, Ctrl+F2 save a modified picture, then move.

@@ -3,7 +3,7 @@
 // them, the orientation becomes 1 because the pixels are now upright, EXIF's dimensions follow
 // the new size and a thumbnail that no longer matches is dropped. Metadata that cannot be
 // read never stops the picture: it is written without, and the reason is told.
-#include "PhotoAppareil.h"
+#include "support/PhotoAppareil.h"
 #include "Pictures.h"
 
 #include "imaging/BatchWork.h"
@@ -92,8 +92,9 @@ TEST_F(Metadonnees, UneConversionEnPngEtEnTiffGardeExifEtIcc) {
         EXPECT_EQ(relue.icc, photo::profilIcc());
         EXPECT_EQ(relue.orientation, QStringLiteral("1"));
         EXPECT_EQ(relue.titreXmp, QStringLiteral("Plage"));
-        if (QLatin1String(extension) == QLatin1String("png")) // a profile other readers take too
+        if (QLatin1String(extension) == QLatin1String("png")) { // a profile other readers take too
             EXPECT_EQ(QImage(cible).colorSpace(), QColorSpace::fromIccProfile(photo::profilIcc()));
+        }
         // The metadata never disturbs the pixels: the lossless copy is the upright picture.
         const imaging::LoadResult relu = imaging::loadImage(cible);
         ASSERT_TRUE(relu.ok()) << relu.error.toStdString();
