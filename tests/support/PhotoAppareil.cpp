@@ -27,7 +27,8 @@ bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orienta
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(chemin).toStdString());
         image->readMetadata();
         Exiv2::ExifData& exif = image->exifData();
-        exif["Exif.Image.Make"] = "Lumeo";
+        exif["Exif.Image.Make"] = "Canon"; // a make whose maker note exiv2 knows how to write
+        exif["Exif.Canon.OwnerName"] = kProprietaire;
         exif["Exif.Image.Model"] = kModele;
         exif["Exif.Image.Orientation"] = uint16_t(orientation);
         exif["Exif.Photo.DateTimeOriginal"] = kDatePrise;
@@ -52,6 +53,19 @@ bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orienta
     }
 }
 
+bool ecrisJpegExifAbime(const QString& chemin, const QImage& raster) {
+    if (!imaging::writeImage(chemin, raster, {}).isEmpty())
+        return false;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray jpeg = fichier.readAll();
+    fichier.close();
+    const QByteArray app1("\xFF\xE1\x00\x12" "Exif\0\0" "II*\0\x08\0\0\0\xff\xff", 20);
+    return fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           fichier.write(jpeg.left(2) + app1 + jpeg.mid(2)) == jpeg.size() + app1.size();
+}
+
 Relue relis(const QString& chemin) {
     Relue r;
     try {
@@ -69,6 +83,7 @@ Relue relis(const QString& chemin) {
         Exiv2::ExifData& exif = image->exifData();
         r.datePrise = valeur(exif, "Exif.Photo.DateTimeOriginal");
         r.modele = valeur(exif, "Exif.Image.Model");
+        r.proprietaire = valeur(exif, "Exif.Canon.OwnerName");
         r.orientation = valeur(exif, "Exif.Image.Orientation");
         r.compression = valeur(exif, "Exif.Image.Compression");
         r.largeurExif = valeur(exif, "Exif.Photo.PixelXDimension");

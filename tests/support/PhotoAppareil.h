@@ -5,12 +5,14 @@
 #include <QString>
 
 // A photograph as a camera leaves it: the stored raster with an orientation, the camera's
-// EXIF (date taken, make and model, exposure, GPS) with a small JPEG thumbnail, IPTC, XMP and
-// an ICC profile, all put in by exiv2 so that the test reads them back the same way.
+// EXIF (date taken, make and model, exposure, GPS, a maker note) with a small JPEG thumbnail,
+// IPTC, XMP and an ICC profile, all put in by exiv2 so that the test reads them back the same
+// way.
 namespace photo {
 
 inline constexpr const char* kDatePrise = "2024:06:01 10:20:30";
 inline constexpr const char* kModele = "Lumeo Test Camera X100";
+inline constexpr const char* kProprietaire = "Camille"; // in the maker's own note
 
 // The Display P3 profile as Qt makes it: a real profile, not the sRGB a decoder assumes.
 QByteArray profilIcc();
@@ -19,10 +21,14 @@ QByteArray profilIcc();
 // Returns false when it could not.
 bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orientation);
 
+// Writes `raster` as a JPEG whose EXIF block is damaged: its first directory claims 65535
+// entries. Returns false when it could not.
+bool ecrisJpegExifAbime(const QString& chemin, const QImage& raster);
+
 // What exiv2 reads back from a file.
 struct Relue {
     bool lue = false;
-    QString datePrise, modele, orientation, largeurExif, hauteurExif, legendeIptc, titreXmp;
+    QString datePrise, modele, proprietaire, orientation, largeurExif, hauteurExif, legendeIptc, titreXmp;
     QString compression; // a TIFF's own raster tag, which only a TIFF's EXIF may hold
     bool vignette = false;
     QByteArray icc;

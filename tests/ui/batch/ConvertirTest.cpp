@@ -179,10 +179,7 @@ private slots:
     void metadonneesDesPhotos() {
         Convertir c;
         QVERIFY(photo::ecrisPhotoAppareil(c.chemin("cam.jpg"), degrade(60, 40), 6));
-        QVERIFY(imaging::writeImage(c.chemin("abimee.jpg"), degrade(60, 40), {}).isEmpty());
-        const QByteArray jpeg = lisFichier(c.chemin("abimee.jpg"));
-        const QByteArray app1("\xFF\xE1\x00\x12" "Exif\0\0" "II*\0\x08\0\0\0\xff\xff", 20);
-        QVERIFY(ecrisFichier(c.chemin("abimee.jpg"), jpeg.left(2) + app1 + jpeg.mid(2)));
+        QVERIFY(photo::ecrisJpegExifAbime(c.chemin("abimee.jpg"), degrade(60, 40)));
         c.demarre();
         c.selectionne({"cam.jpg", "abimee.jpg"});
         c.quand("Tconvertion", [&] {

@@ -429,10 +429,7 @@ private slots:
     void metadonneesGardees() {
         Atelier a;
         QVERIFY(photo::ecrisPhotoAppareil(a.chemin("photo.jpg"), degrade(300, 200), 6));
-        QVERIFY(imaging::writeImage(a.chemin("abimee.jpg"), degrade(300, 200), {}).isEmpty());
-        const QByteArray jpeg = lisFichier(a.chemin("abimee.jpg"));
-        const QByteArray app1("\xFF\xE1\x00\x12" "Exif\0\0" "II*\0\x08\0\0\0\xff\xff", 20);
-        QVERIFY(ecrisFichier(a.chemin("abimee.jpg"), jpeg.left(2) + app1 + jpeg.mid(2)));
+        QVERIFY(photo::ecrisJpegExifAbime(a.chemin("abimee.jpg"), degrade(300, 200)));
         a.demarre();
         QLabel* barre = a.t.controle<QLabel>("Ms");
 

@@ -35,6 +35,17 @@ imaging::SaveParameters parametres() {
     return p;
 }
 
+// What every copy of the camera's photograph keeps, upright.
+void gardeLaPriseDeVue(const photo::Relue& relue) {
+    ASSERT_TRUE(relue.lue);
+    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+    EXPECT_EQ(relue.modele, QString::fromLatin1(photo::kModele));
+    EXPECT_EQ(relue.proprietaire, QString::fromLatin1(photo::kProprietaire));
+    EXPECT_EQ(relue.icc, photo::profilIcc());
+    EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+    EXPECT_EQ(relue.titreXmp, QStringLiteral("Plage"));
+}
+
 class Metadonnees : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
@@ -54,15 +65,10 @@ TEST_F(Metadonnees, RognerPuisEnregistrerGardeLaPriseDeVueEtLeProfil) {
     EXPECT_EQ(metadonnees.notCarried, QString());
 
     const photo::Relue relue = photo::relis(photo);
-    ASSERT_TRUE(relue.lue);
-    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
-    EXPECT_EQ(relue.modele, QString::fromLatin1(photo::kModele));
-    EXPECT_EQ(relue.icc, photo::profilIcc());
-    EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+    gardeLaPriseDeVue(relue);
     EXPECT_EQ(relue.largeurExif, QStringLiteral("48"));
     EXPECT_EQ(relue.hauteurExif, QStringLiteral("100"));
     EXPECT_EQ(relue.legendeIptc, QStringLiteral("Vacances"));
-    EXPECT_EQ(relue.titreXmp, QStringLiteral("Plage"));
     EXPECT_FALSE(relue.vignette) << "the thumbnail shows the picture before the crop";
 
     // Written upright with orientation 1, it opens as it was saved.
@@ -85,13 +91,7 @@ TEST_F(Metadonnees, UneConversionEnPngEtEnTiffGardeExifEtIcc) {
         QString nonGardees;
         ASSERT_EQ(imaging::convertFile(photo, cible, parametres(), {}, &nonGardees), QString());
         EXPECT_EQ(nonGardees, QString());
-        const photo::Relue relue = photo::relis(cible);
-        ASSERT_TRUE(relue.lue);
-        EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
-        EXPECT_EQ(relue.modele, QString::fromLatin1(photo::kModele));
-        EXPECT_EQ(relue.icc, photo::profilIcc());
-        EXPECT_EQ(relue.orientation, QStringLiteral("1"));
-        EXPECT_EQ(relue.titreXmp, QStringLiteral("Plage"));
+        gardeLaPriseDeVue(photo::relis(cible));
         if (QLatin1String(extension) == QLatin1String("png")) { // a profile other readers take too
             EXPECT_EQ(QImage(cible).colorSpace(), QColorSpace::fromIccProfile(photo::profilIcc()));
         }
@@ -105,8 +105,7 @@ TEST_F(Metadonnees, UneConversionEnPngEtEnTiffGardeExifEtIcc) {
     const QString retour = chemin(QStringLiteral("retour.jpg"));
     ASSERT_EQ(imaging::convertFile(chemin(QStringLiteral("conversion.tif")), retour, parametres()), QString());
     const photo::Relue relue = photo::relis(retour);
-    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
-    EXPECT_EQ(relue.icc, photo::profilIcc());
+    gardeLaPriseDeVue(relue);
     EXPECT_EQ(relue.compression, QString());
 }
 
@@ -120,12 +119,10 @@ TEST_F(Metadonnees, UneMiniatureEstDroiteASaTailleSansLaVignette) {
                                       1, imaging::kOpenBudget),
               QString());
     const photo::Relue relue = photo::relis(miniature);
-    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
-    EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+    gardeLaPriseDeVue(relue);
     EXPECT_EQ(relue.largeurExif, QStringLiteral("32"));
     EXPECT_EQ(relue.hauteurExif, QStringLiteral("64"));
     EXPECT_FALSE(relue.vignette);
-    EXPECT_EQ(relue.icc, photo::profilIcc());
 }
 
 TEST_F(Metadonnees, UneCopieDesPixelsTelsQuelsGardeSaVignette) {
