@@ -5,6 +5,7 @@
 #include "imaging/ImageWriter.h"
 #include "imaging/Metadata.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -56,10 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                {imaging::FileType::Png, cibles.png},
                {imaging::FileType::Tiff, cibles.tiff}};
     for (const auto& c : cas) {
-        QByteArray octets = c.octets;
-        const imaging::MetadataCarry carry{cibles.source};
-        const QString raison = imaging::carryMetadata(carry, c.type, cibles.image.size(), octets);
-        if (!raison.isEmpty() && octets != c.octets)
+        QByteArray octets;
+        QBuffer sortie(&octets);
+        sortie.open(QIODevice::WriteOnly);
+        imaging::MetadataCarry carry{cibles.source};
+        if (!imaging::writeWithMetadata(carry, c.type, cibles.image.size(), c.octets, sortie).isEmpty())
+            __builtin_trap();
+        if (!carry.notCarried.isEmpty() && octets != c.octets)
             __builtin_trap(); // refused, yet changed
         const imaging::Decoded relu = imaging::decodeAs(c.type, octets, {});
         if (!relu.ok() || relu.image.size() != cibles.image.size())

@@ -75,16 +75,16 @@ QString writeImage(const QString& path, const QImage& image, const SaveParameter
         return QStringLiteral("%1: cannot create the file: %2").arg(name, file.errorString());
     QString error;
     if (metadata != nullptr && !metadata->source.isEmpty() && holdsMetadata(type)) {
-        // The metadata goes in once the picture is whole: it is encoded in memory first.
+        // The metadata goes in once the picture is whole: it is encoded in memory first, into
+        // room reserved at once (pages never written are never taken), not grown step by step.
         QByteArray bytes;
+        bytes.reserve(qMin<qint64>(qint64{image.width()} * image.height() * 4 + (1 << 16), qint64{1} << 29));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadWrite);
         error = encode(type, path, image, parameters, buffer, progress);
         buffer.close();
-        if (error.isEmpty()) {
-            metadata->notCarried = carryMetadata(*metadata, type, image.size(), bytes);
-            error = writeBytes(bytes, file);
-        }
+        if (error.isEmpty())
+            error = writeWithMetadata(*metadata, type, image.size(), bytes, file);
     } else {
         error = encode(type, path, image, parameters, file, progress);
     }

@@ -1,6 +1,7 @@
 #include "Metadata.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -10,6 +11,7 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -124,7 +126,16 @@ bool holdsMetadata(FileType type) {
     return type == FileType::Jpeg || type == FileType::Png || type == FileType::Tiff;
 }
 
-QString carryMetadata(const MetadataCarry& carry, FileType type, QSize size, QByteArray& encoded) {
+namespace {
+
+// `encoded` as exiv2 holds it with the source's metadata put in; no image when there is
+// nothing to carry or when it could not be done, and then the reason, if any.
+struct AvecMetadonnees {
+    std::unique_ptr<Exiv2::Image> image;
+    QString raison;
+};
+
+AvecMetadonnees metsMetadonnees(const MetadataCarry& carry, FileType type, QSize size, const QByteArray& encoded) {
     if (carry.source.isEmpty() || !holdsMetadata(type) || encoded.isEmpty())
         return {};
     prepareExiv2();
@@ -133,12 +144,12 @@ QString carryMetadata(const MetadataCarry& carry, FileType type, QSize size, QBy
         // A file opened as a file, whatever its name looks like: exiv2 would fetch a name
         // that reads as an address.
         Exiv2::BasicIo::AutoPtr fichier(new Exiv2::FileIo(QFile::encodeName(carry.source).toStdString()));
-        Exiv2::Image::AutoPtr source = Exiv2::ImageFactory::open(fichier);
-        if (source.get() == nullptr)
+        const std::unique_ptr<Exiv2::Image> source(Exiv2::ImageFactory::open(fichier).release());
+        if (!source)
             return {};
         source->readMetadata();
         if (!erreursExiv2.empty())
-            return texte(erreursExiv2);
+            return {nullptr, texte(erreursExiv2)};
         Exiv2::ExifData exif = source->exifData();
         Exiv2::XmpData xmp = source->xmpData();
         const Exiv2::IptcData& iptc = source->iptcData();
@@ -146,8 +157,10 @@ QString carryMetadata(const MetadataCarry& carry, FileType type, QSize size, QBy
         if (exif.empty() && xmp.empty() && iptc.empty() && !icc)
             return {};
 
-        Exiv2::Image::AutoPtr cible = Exiv2::ImageFactory::open(
-            reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
+        // exiv2 reads the encoded bytes where they are, and writes its result apart.
+        std::unique_ptr<Exiv2::Image> cible(
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()))
+                .release());
         cible->readMetadata();
         redresseExif(exif, size, carry.pixelsAsStored);
         redresseXmp(xmp, size);
@@ -161,23 +174,41 @@ QString carryMetadata(const MetadataCarry& carry, FileType type, QSize size, QBy
         }
         cible->writeMetadata();
         if (!erreursExiv2.empty())
-            return texte(erreursExiv2);
-        Exiv2::BasicIo& io = cible->io();
-        if (io.open() != 0)
-            return QStringLiteral("the picture with its metadata cannot be read back");
-        const long taille = long(io.size());
-        QByteArray resultat(qsizetype(taille), Qt::Uninitialized);
-        const long lus = io.read(reinterpret_cast<Exiv2::byte*>(resultat.data()), taille);
-        io.close();
-        if (lus != taille)
-            return QStringLiteral("the picture with its metadata cannot be read back");
-        if (type == FileType::Png)
-            nommeProfilPng(resultat);
-        encoded = std::move(resultat);
-        return {};
+            return {nullptr, texte(erreursExiv2)};
+        if (cible->io().open() != 0)
+            return {nullptr, QStringLiteral("the picture with its metadata cannot be read back")};
+        return {std::move(cible), {}};
     } catch (const std::exception& e) {
-        return texte(e.what());
+        return {nullptr, texte(e.what())};
     }
+}
+
+QString ecris(QIODevice& out, const char* octets, qint64 taille) {
+    return out.write(octets, taille) == taille ? QString() : out.errorString();
+}
+
+} // namespace
+
+QString writeWithMetadata(MetadataCarry& carry, FileType type, QSize size, const QByteArray& encoded,
+                          QIODevice& out) {
+    AvecMetadonnees resultat = metsMetadonnees(carry, type, size, encoded);
+    carry.notCarried = resultat.raison;
+    if (resultat.image) {
+        try {
+            // Written from exiv2's own buffer: a large TIFF is not copied once more.
+            Exiv2::BasicIo& io = resultat.image->io();
+            const char* octets = reinterpret_cast<const char*>(io.mmap());
+            const qint64 taille = qint64(io.size());
+            if (type != FileType::Png)
+                return ecris(out, octets, taille);
+            QByteArray png(octets, taille);
+            nommeProfilPng(png);
+            return ecris(out, png.constData(), png.size());
+        } catch (const std::exception& e) {
+            carry.notCarried = texte(e.what());
+        }
+    }
+    return ecris(out, encoded.constData(), encoded.size());
 }
 
 } // namespace imaging

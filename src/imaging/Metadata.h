@@ -3,6 +3,7 @@
 #include "Formats.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 
@@ -20,13 +21,14 @@ struct MetadataCarry {
 // Whether a file of `type` can hold metadata: JPEG, PNG and TIFF.
 bool holdsMetadata(FileType type);
 
-// Puts into `encoded`, the complete bytes of a file of `type` holding upright pixels of
-// `size`, what that format can hold of `carry.source`'s metadata: EXIF, XMP and the ICC
-// profile, and IPTC too in a JPEG. The orientation becomes 1, since the pixels are written
-// upright, and the pixel dimensions EXIF and XMP store become `size`; an embedded thumbnail
-// stays only when the pixels are as stored. Returns an empty text when done or when there is
-// nothing to carry; otherwise the reason, with `encoded` left as it was: metadata that cannot
-// be read or written never stops a picture from being saved.
-QString carryMetadata(const MetadataCarry& carry, FileType type, QSize size, QByteArray& encoded);
+// Writes to `out` the picture `encoded` (the complete bytes of a file of `type` holding upright
+// pixels of `size`) with what that format can hold of `carry.source`'s metadata: EXIF, XMP and
+// the ICC profile, and IPTC too in a JPEG. The orientation becomes 1, since the pixels are
+// written upright, and the pixel dimensions EXIF and XMP store become `size`; an embedded
+// thumbnail stays only when the pixels are as stored. Metadata that cannot be read or written
+// never stops the picture: it is then written as it is, and `carry.notCarried` says why.
+// Returns an empty text, or why writing to `out` failed.
+QString writeWithMetadata(MetadataCarry& carry, FileType type, QSize size, const QByteArray& encoded,
+                          QIODevice& out);
 
 } // namespace imaging
