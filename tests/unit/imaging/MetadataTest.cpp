@@ -147,7 +147,9 @@ TEST_F(Metadonnees, RienAReporterRienAAjouter) {
     } cas[] = {{nue, chemin(QStringLiteral("nue.jpg"))},
                {photo, chemin(QStringLiteral("photo.bmp"))},
                {photo, chemin(QStringLiteral("photo.tga"))},
-               {photo, chemin(QStringLiteral("photo.pcx"))}};
+               {photo, chemin(QStringLiteral("photo.pcx"))},
+               // a source exiv2 does not know holds nothing to carry, and that is no failure
+               {chemin(QStringLiteral("photo.pcx")), chemin(QStringLiteral("depuis-pcx.jpg"))}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cible.toStdString());
         QString nonGardees;
