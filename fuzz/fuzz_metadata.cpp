@@ -1,5 +1,5 @@
 // Fuzz target: any bytes as the source of a save's metadata. Carrying it into a JPEG, a PNG
-// and a TIFF either succeeds or says why, and what it leaves always decodes to the same
+// and a TIFF, whole, in part or not at all, always writes a file that decodes to the same
 // picture: metadata never costs the pixels.
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
@@ -63,8 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         imaging::MetadataCarry carry{cibles.source};
         if (!imaging::writeWithMetadata(carry, c.type, cibles.image.size(), c.octets, sortie).isEmpty())
             __builtin_trap();
-        if (!carry.notCarried.isEmpty() && octets != c.octets)
-            __builtin_trap(); // refused, yet changed
         const imaging::Decoded relu = imaging::decodeAs(c.type, octets, {});
         if (!relu.ok() || relu.image.size() != cibles.image.size())
             __builtin_trap();

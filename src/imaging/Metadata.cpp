@@ -12,6 +12,8 @@
 #include <exiv2/exiv2.hpp>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <mutex>
 #include <string>
 
@@ -135,11 +137,41 @@ struct AvecMetadonnees {
     QString raison;
 };
 
+// `encoded` with the metadata given put in by exiv2, which reads the bytes where they are and
+// writes its result apart. Throws what exiv2 throws, or the error it logged.
+std::unique_ptr<Exiv2::Image> ecritDans(const QByteArray& encoded, FileType type, const Exiv2::ExifData& exif,
+                                        const Exiv2::XmpData& xmp, const Exiv2::IptcData& iptc,
+                                        const Exiv2::DataBuf* icc) {
+    erreursExiv2.clear();
+    std::unique_ptr<Exiv2::Image> cible(
+        Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()))
+            .release());
+    cible->readMetadata();
+    cible->setExifData(exif);
+    cible->setXmpData(xmp);
+    if (type == FileType::Jpeg)
+        cible->setIptcData(iptc);
+    if (icc != nullptr) {
+        Exiv2::DataBuf profil(icc->pData_, icc->size_);
+        cible->setIccProfile(profil);
+    }
+    cible->writeMetadata();
+    if (!erreursExiv2.empty())
+        throw std::runtime_error(erreursExiv2);
+    if (cible->io().open() != 0)
+        throw std::runtime_error("the picture with its metadata cannot be read back");
+    return cible;
+}
+
 AvecMetadonnees metsMetadonnees(const MetadataCarry& carry, FileType type, QSize size, const QByteArray& encoded) {
     if (carry.source.isEmpty() || !holdsMetadata(type) || encoded.isEmpty())
         return {};
     prepareExiv2();
     erreursExiv2.clear();
+    Exiv2::ExifData exif;
+    Exiv2::XmpData xmp;
+    Exiv2::IptcData iptc;
+    std::optional<Exiv2::DataBuf> icc;
     try {
         // A file opened as a file, whatever its name looks like: exiv2 would fetch a name
         // that reads as an address.
@@ -150,36 +182,33 @@ AvecMetadonnees metsMetadonnees(const MetadataCarry& carry, FileType type, QSize
         source->readMetadata();
         if (!erreursExiv2.empty())
             return {nullptr, texte(erreursExiv2)};
-        Exiv2::ExifData exif = source->exifData();
-        Exiv2::XmpData xmp = source->xmpData();
-        const Exiv2::IptcData& iptc = source->iptcData();
-        const bool icc = source->iccProfileDefined();
-        if (exif.empty() && xmp.empty() && iptc.empty() && !icc)
-            return {};
-
-        // exiv2 reads the encoded bytes where they are, and writes its result apart.
-        std::unique_ptr<Exiv2::Image> cible(
-            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()))
-                .release());
-        cible->readMetadata();
-        redresseExif(exif, size, carry.pixelsAsStored);
-        redresseXmp(xmp, size);
-        cible->setExifData(exif);
-        cible->setXmpData(xmp);
-        if (type == FileType::Jpeg)
-            cible->setIptcData(iptc);
-        if (icc) {
-            Exiv2::DataBuf profil(source->iccProfile()->pData_, source->iccProfile()->size_);
-            cible->setIccProfile(profil);
-        }
-        cible->writeMetadata();
-        if (!erreursExiv2.empty())
-            return {nullptr, texte(erreursExiv2)};
-        if (cible->io().open() != 0)
-            return {nullptr, QStringLiteral("the picture with its metadata cannot be read back")};
-        return {std::move(cible), {}};
+        exif = source->exifData();
+        xmp = source->xmpData();
+        iptc = source->iptcData();
+        if (source->iccProfileDefined())
+            icc.emplace(source->iccProfile()->pData_, source->iccProfile()->size_);
     } catch (const std::exception& e) {
         return {nullptr, texte(e.what())};
+    }
+    if (exif.empty() && xmp.empty() && iptc.empty() && !icc)
+        return {};
+    redresseExif(exif, size, carry.pixelsAsStored);
+    redresseXmp(xmp, size);
+    const Exiv2::DataBuf* profil = icc ? &*icc : nullptr;
+    QString raison;
+    try {
+        return {ecritDans(encoded, type, exif, xmp, iptc, profil), {}};
+    } catch (const std::exception& e) {
+        raison = texte(e.what());
+    }
+    if (xmp.empty() && iptc.empty())
+        return {nullptr, raison};
+    // What a format cannot hold of XMP or IPTC (a JPEG segment holds 64 KB) must not cost the
+    // camera's EXIF and the profile: they go without, and the reason is told all the same.
+    try {
+        return {ecritDans(encoded, type, exif, {}, {}, profil), raison};
+    } catch (const std::exception&) {
+        return {nullptr, raison};
     }
 }
 

@@ -14,7 +14,7 @@ namespace photo {
 
 QByteArray profilIcc() { return QColorSpace(QColorSpace::DisplayP3).iccProfile(); }
 
-bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orientation) {
+bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orientation, int longueurXmp) {
     imaging::SaveParameters parametres;
     parametres.reset();
     if (!imaging::writeImage(chemin, raster, parametres).isEmpty())
@@ -43,6 +43,8 @@ bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orienta
         image->iptcData()["Iptc.Application2.Caption"] = "Vacances";
         image->xmpData()["Xmp.dc.title"] = "Plage";
         image->xmpData()["Xmp.tiff.Orientation"] = std::to_string(orientation);
+        if (longueurXmp > 0)
+            image->xmpData()["Xmp.dc.description"] = std::string(std::size_t(longueurXmp), 'x');
         const QByteArray icc = profilIcc();
         Exiv2::DataBuf profil(reinterpret_cast<const Exiv2::byte*>(icc.constData()), long(icc.size()));
         image->setIccProfile(profil);
@@ -90,6 +92,7 @@ Relue relis(const QString& chemin) {
         r.hauteurExif = valeur(exif, "Exif.Photo.PixelYDimension");
         r.legendeIptc = valeur(image->iptcData(), "Iptc.Application2.Caption");
         const QString titre = valeur(image->xmpData(), "Xmp.dc.title");
+        r.longueurXmp = int(valeur(image->xmpData(), "Xmp.dc.description").size());
         r.titreXmp = titre.startsWith(QLatin1String("lang=")) ? titre.section(u' ', 1) : titre;
         r.vignette = Exiv2::ExifThumbC(exif).copy().size_ > 0;
         if (image->iccProfileDefined())

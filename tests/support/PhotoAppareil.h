@@ -17,9 +17,10 @@ inline constexpr const char* kProprietaire = "Camille"; // in the maker's own no
 // The Display P3 profile as Qt makes it: a real profile, not the sRGB a decoder assumes.
 QByteArray profilIcc();
 
-// Writes `raster` as a JPEG at `chemin` with the camera's metadata and `orientation`.
+// Writes `raster` at `chemin` (a JPEG, or a PNG or TIFF by the extension) with the camera's
+// metadata and `orientation`, and an XMP description of `longueurXmp` characters when above 0.
 // Returns false when it could not.
-bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orientation);
+bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orientation, int longueurXmp = 0);
 
 // Writes `raster` as a JPEG whose EXIF block is damaged: its first directory claims 65535
 // entries. Returns false when it could not.
@@ -30,6 +31,7 @@ struct Relue {
     bool lue = false;
     QString datePrise, modele, proprietaire, orientation, largeurExif, hauteurExif, legendeIptc, titreXmp;
     QString compression; // a TIFF's own raster tag, which only a TIFF's EXIF may hold
+    int longueurXmp = 0; // the length of the XMP description as exiv2 tells it
     bool vignette = false;
     QByteArray icc;
     int champsExif = 0;

@@ -160,6 +160,22 @@ TEST_F(Metadonnees, RienAReporterRienAAjouter) {
     EXPECT_EQ(photo::relis(chemin(QStringLiteral("nue.jpg"))).champsExif, 0);
 }
 
+TEST_F(Metadonnees, CeQuUnJpegNePeutTenirNeCoutePasLeReste) {
+    // An XMP packet beyond the 64 KB of a JPEG segment: the camera's EXIF and the profile go
+    // on without it, and the reason is told.
+    const QString photo = chemin(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 1, 70000));
+    ASSERT_GT(photo::relis(photo).longueurXmp, 65536);
+    const QString jpeg = chemin(QStringLiteral("photo.jpg"));
+    QString nonGardees;
+    ASSERT_EQ(imaging::convertFile(photo, jpeg, parametres(), {}, &nonGardees), QString());
+    EXPECT_TRUE(nonGardees.startsWith(photo)) << nonGardees.toStdString();
+    const photo::Relue relue = photo::relis(jpeg);
+    EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+    EXPECT_EQ(relue.icc, photo::profilIcc());
+    EXPECT_EQ(relue.longueurXmp, 0);
+}
+
 QByteArray avecApp1(const QByteArray& jpeg, const QByteArray& charge) {
     QByteArray app1("\xFF\xE1", 2);
     app1.append(char((charge.size() + 2) >> 8)).append(char((charge.size() + 2) & 0xFF)).append(charge);
