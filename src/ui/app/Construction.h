@@ -3,6 +3,7 @@
 #include "core/browse/FiltresImages.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -34,6 +35,13 @@ inline QPushButton* boutonNomme(const char* nom, const QString& texte, QWidget* 
     b->setText(texte);
     b->setAutoDefault(false);
     return b;
+}
+
+// A check box of a dialog with its caption.
+inline QCheckBox* caseNommee(const char* nom, const QString& texte, QWidget* parent) {
+    auto* c = nomme<QCheckBox>(nom, parent);
+    c->setText(texte);
+    return c;
 }
 
 // A file-type list of a dialog filled with the main window's name filters, each entry holding

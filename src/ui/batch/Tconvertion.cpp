@@ -35,12 +35,6 @@ namespace {
 
 constexpr int kSujetAide = 15;
 
-QCheckBox* caseNommee(const char* nom, const QString& texte, QWidget* parent) {
-    auto* c = nomme<QCheckBox>(nom, parent);
-    c->setText(texte);
-    return c;
-}
-
 } // namespace
 
 Tconvertion::Tconvertion(ContexteCommandes& contexte, TFicheRenommer& renommer, TRemplace& remplace,

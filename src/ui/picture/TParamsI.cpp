@@ -20,12 +20,6 @@
 
 namespace {
 
-QCheckBox* caseACocher(const char* nom, const QString& texte, QWidget* parent) {
-    auto* c = nomme<QCheckBox>(nom, parent);
-    c->setText(texte);
-    return c;
-}
-
 QComboBox* liste(const char* nom, const QStringList& items, const QString& nomAccessible,
                  QWidget* parent) {
     auto* l = nomme<QComboBox>(nom, parent, nomAccessible);
@@ -94,9 +88,9 @@ QWidget* TParamsI::pageJPG() {
     qualJPEG_->setRange(0, FormePalette::QualiteMax);
     qualJPEG_->setSingleStep(FormePalette::PasQualite);
     f->addRow(etiquette("lbQualJPEG", QStringLiteral("Qualité :"), page), qualJPEG_);
-    ancienFormat_ = caseACocher("AncienFormat", QStringLiteral("Ancien format"), page);
-    entrel_ = caseACocher("Entrel", QStringLiteral("Entrelacée"), page);
-    jpegGray_ = caseACocher("JpegGray", QStringLiteral("Niv. de gris"), page);
+    ancienFormat_ = caseNommee("AncienFormat", QStringLiteral("Ancien format"), page);
+    entrel_ = caseNommee("Entrel", QStringLiteral("Entrelacée"), page);
+    jpegGray_ = caseNommee("JpegGray", QStringLiteral("Niv. de gris"), page);
     for (QWidget* w : {ancienFormat_, entrel_, jpegGray_})
         f->addRow(w);
     extensionJPG_ = liste("extensionJPG", FormePalette::extensionsJPG(),
@@ -119,7 +113,7 @@ QWidget* TParamsI::pageJPG() {
 QWidget* TParamsI::pagePCX() {
     auto* page = nomme<QWidget>("PagePCX", nullptr);
     auto* l = new QVBoxLayout(page);
-    pcxCompress_ = caseACocher("PCXCompress", QStringLiteral("Comprimée"), page);
+    pcxCompress_ = caseNommee("PCXCompress", QStringLiteral("Comprimée"), page);
     l->addWidget(pcxCompress_);
     l->addStretch(1);
     connect(pcxCompress_, &QCheckBox::toggled, this, [this](bool c) { forme_.setPCXCompress(c); });
@@ -129,7 +123,7 @@ QWidget* TParamsI::pagePCX() {
 QWidget* TParamsI::pagePNG() {
     auto* page = nomme<QWidget>("PagePNG", nullptr);
     auto* l = new QVBoxLayout(page);
-    pngEntrela_ = caseACocher("PNGEntrela", QStringLiteral("Entrelacé"), page);
+    pngEntrela_ = caseNommee("PNGEntrela", QStringLiteral("Entrelacé"), page);
     l->addWidget(pngEntrela_);
     auto* niveau = new QHBoxLayout;
     compressionPNG_ = nomme<QSlider>("CompressionPNG", page, QStringLiteral("Compression"));
