@@ -1,11 +1,12 @@
 #include "LotImages.h"
 
+#include "SortiesProvisoires.h"
 #include "core/fichiers/CopieFichier.h"
 #include "core/fichiers/LotCopie.h"
-#include "core/fichiers/NomsFichiers.h"
+#include "core/shell/NomsOctets.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QThreadPool>
 
@@ -14,17 +15,78 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
 // How long the window waits on a picture before it answers its events again.
 constexpr auto kPatience = std::chrono::milliseconds(30);
 
-// A hidden name beside the target, keeping its extension (the writer picks the format by it).
-QString nomProvisoire(const QString& cible) {
-    const QFileInfo info(cible);
-    return info.path() + QStringLiteral("/.") + info.fileName() + u'-' + fichiers::hasard(8) +
-           extensionDe(info.fileName());
+// A file's identity on the system (device and inode); nothing when no file has that name.
+std::optional<QPair<quint64, quint64>> identite(const QString& chemin) {
+    struct stat info {};
+    if (::stat(octetsDuNom(chemin).constData(), &info) != 0)
+        return std::nullopt;
+    return QPair<quint64, quint64>(info.st_dev, info.st_ino);
+}
+
+QString absolu(const QString& chemin) { return QDir::cleanPath(QDir::current().absoluteFilePath(chemin)); }
+
+// A source that exists and is also the output of an earlier entry would be written over
+// before it is read: its picture would be lost for good. Returns why such a run is refused,
+// naming the first such source, or nothing. (A source that is its own output is re-encoded in
+// place, which loses nothing; a source that does not exist yet is the earlier entry's output
+// and is read once written.)
+QString sourceEcraseeAvantLecture(const QList<LotImages::Entree>& entrees) {
+    QHash<QString, int> cibles;
+    QHash<QPair<quint64, quint64>, int> fichiersCibles;
+    for (int i = 0; i < entrees.size(); ++i) {
+        const LotImages::Entree& entree = entrees[i];
+        if (const auto id = identite(entree.source)) {
+            int avant = fichiersCibles.value(*id, -1);
+            if (avant < 0)
+                avant = cibles.value(absolu(entree.source), -1);
+            if (avant >= 0)
+                return QStringLiteral("%1: the output of %2 would be written over it before it is read; "
+                                      "nothing was written")
+                    .arg(entree.source, entrees[avant].source);
+        }
+        if (!entree.refus.isEmpty())
+            continue;
+        cibles.insert(absolu(entree.cible), i);
+        if (const auto id = identite(entree.cible))
+            fichiersCibles.insert(*id, i);
+    }
+    return {};
+}
+
+// The sources that are not themselves one of the outputs written: a source converted in place
+// now holds its output, which must not go with the sources.
+QStringList sourcesHorsSorties(const QStringList& sources, const QStringList& sorties) {
+    QSet<QString> chemins;
+    QSet<QPair<quint64, quint64>> fichiers;
+    for (const QString& sortie : sorties) {
+        chemins.insert(absolu(sortie));
+        if (const auto id = identite(sortie))
+            fichiers.insert(*id);
+    }
+    QStringList restent;
+    for (const QString& source : sources) {
+        const auto id = identite(source);
+        if (!chemins.contains(absolu(source)) && !(id && fichiers.contains(*id)))
+            restent.append(source);
+    }
+    return restent;
+}
+
+// A replaced output keeps the permissions of the file it replaces (a read-only picture stays
+// read-only).
+void gardeLesDroits(const QString& fichier, const QString& cible) {
+    struct stat info {};
+    if (::stat(octetsDuNom(cible).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        ::chmod(octetsDuNom(fichier).constData(), info.st_mode & 07777);
 }
 
 struct EnCours {
@@ -39,6 +101,19 @@ struct EnCours {
 LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemplacement,
                                     const Travail& travail) {
     Bilan bilan;
+    if (const QString refus = sourceEcraseeAvantLecture(entrees); !refus.isEmpty()) {
+        ++bilan.echecs;
+        bilan.echec = true;
+        questions_.signale(questions_.Libelle(197) + u'\r' + refus, 2);
+        return bilan;
+    }
+    // Hidden outputs that an earlier run ended by a signal left behind go first.
+    QSet<QString> dossiers;
+    for (const Entree& entree : entrees)
+        dossiers.insert(entree.cible.left(entree.cible.lastIndexOf(u'/') + 1));
+    for (const QString& dossier : dossiers)
+        nettoieSortiesAbandonnees(dossier);
+    QStringList ciblesEcrites;
     std::deque<EnCours> file;
     QSet<QString> ciblesEnCours;
     ReponsesRemplacement reponses;
@@ -66,16 +141,19 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
         QString raison = premier.resultat.get();
         if (raison.isEmpty() && !premier.fichier.isEmpty()) {
             // A target that was free when asked about is never replaced unasked.
+            gardeLesDroits(premier.fichier, premier.entree.cible);
             raison = fichiers::renommeFichier(premier.fichier, premier.entree.cible, premier.remplace);
             if (!raison.isEmpty())
                 raison = premier.entree.cible + QStringLiteral(" : ") + raison;
         }
         if (!premier.fichier.isEmpty()) {
-            QFile::remove(premier.fichier);
+            fichiers::supprimeFichier(premier.fichier);
             ciblesEnCours.remove(premier.entree.cible);
         }
-        if (raison.isEmpty())
+        if (raison.isEmpty()) {
             bilan.sourcesEcrites.append(premier.entree.source);
+            ciblesEcrites.append(premier.entree.cible);
+        }
         file.pop_front();
         if (!raison.isEmpty())
             echoue(raison);
@@ -166,11 +244,12 @@ LotImages::Bilan LotImages::execute(const QList<Entree>& entrees, bool forceRemp
         if (bilan.echec) {
             // What was made after a failure never takes its name.
             file.front().resultat.wait();
-            QFile::remove(file.front().fichier);
+            fichiers::supprimeFichier(file.front().fichier);
             file.pop_front();
         } else {
             termineLePremier();
         }
     }
+    bilan.sourcesSupprimables = sourcesHorsSorties(bilan.sourcesEcrites, ciblesEcrites);
     return bilan;
 }

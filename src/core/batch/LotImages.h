@@ -38,6 +38,9 @@ public:
 
     struct Bilan {
         QStringList sourcesEcrites; // the sources whose output was written, in list order
+        // The same but for those that are themselves an output of the run (converted in
+        // place): what may go once the run ends.
+        QStringList sourcesSupprimables;
         int traites = 0;            // entries written or skipped
         bool arrete = false;        // a stop was asked
         bool annule = false;        // cancel in the replace question
@@ -53,7 +56,9 @@ public:
           arretSurEchec_(arretSurEchec) {}
 
     // Runs the entries in order. `forceRemplacement` writes over existing outputs without
-    // asking. A failure is reported as label 197 with its reason. Before the replace question
+    // asking. A run in which an output is a later entry's source (an existing file) is refused
+    // before anything is written: that source would be lost before it is read. Hidden outputs
+    // that an earlier run left in the targets' folders are removed first. A failure is reported as label 197 with its reason. Before the replace question
     // every earlier output is finished, so that a failure among them is told first.
     Bilan execute(const QList<Entree>& entrees, bool forceRemplacement, const Travail& travail);
 

@@ -1,5 +1,6 @@
 #include "ListeFichiers.h"
 
+#include "core/batch/SortiesProvisoires.h"
 #include "core/shell/NomsOctets.h"
 
 #include <QDir>
@@ -60,6 +61,9 @@ ContenuDossier lisDossier(const QString& dossier, const Masque& images, const Ma
         if (type != DT_REG)
             continue;
         const QString nom = nomDepuisOctets(e->d_name);
+        // A picture being written, or left half-made by a run that ended, is no picture yet.
+        if (e->d_name[0] == '.' && estSortieProvisoire(nom))
+            continue;
         if (images.accepte(nom))
             contenu.fichiers.append(nom);
         if (pages.accepte(nom))

@@ -3,6 +3,7 @@
 #include "TMain.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
+#include "core/batch/SortiesProvisoires.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
 #include "platform/DossierTemporaire.h"
@@ -86,6 +87,8 @@ void TMain::FormShow() {
     if (parametres_.dernierRep.isEmpty())
         parametres_.dernierRep = env_.dossierProgramme;
     entreDernierRep();
+    // What a conversion into this folder left half-made when it was ended goes.
+    nettoieSortiesAbandonnees(parametres_.dernierRep);
     ouvreDossier(parametres_.dernierRep);
     verifieDestination();
 

@@ -278,7 +278,7 @@ bool Tconvertion::lot() {
                 QString raison;
                 const QString echec = imaging::convertFile(
                     source, fichier, parametres, [&](const QImage& image) { dernier.depose(image); }, &raison);
-                nonGardees.ajoute(raison);
+                nonGardees.ajoute(source, raison);
                 return echec;
             });
     if (nom.mode == NommageLot::Serie) {
@@ -290,13 +290,14 @@ bool Tconvertion::lot() {
         nom_->setText(entrees.last().cible);
     const bool arrete = arret_;
     demarre(false);
+    nonGardees.gardeSeulement(bilan.sourcesEcrites);
     signaleMetadonnees(contexte_, nonGardees);
     if (bilan.echec)
         return false;
     contexte_.BoiteMessage(QStringLiteral("M"), arrete ? 442 : 200, 3);
     // Only the sources whose conversion was written go, whatever ended the run.
-    if (supFic_->isChecked() && !bilan.sourcesEcrites.isEmpty())
-        contexte_.SupprimeFichiers(bilan.sourcesEcrites);
+    if (supFic_->isChecked() && !bilan.sourcesSupprimables.isEmpty())
+        contexte_.SupprimeFichiers(bilan.sourcesSupprimables);
     return true;
 }
 

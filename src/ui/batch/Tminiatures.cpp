@@ -273,12 +273,13 @@ void Tminiatures::BtGenererClick() {
                 const QString echec = imaging::writeMiniature(
                     source, fichier, taille, filtre, parametres, 1, imaging::kOpenBudget,
                     [&](const QImage& image) { dernier.depose(image); }, &raison);
-                nonGardees.ajoute(raison);
+                nonGardees.ajoute(source, raison);
                 return echec;
             });
     if (!entrees.isEmpty())
         nom_->setText(entrees.last().cible);
     occupe(false);
+    nonGardees.gardeSeulement(bilan.sourcesEcrites);
     signaleMetadonnees(contexte_, nonGardees);
     if (bilan.echec)
         return;

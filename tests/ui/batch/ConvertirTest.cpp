@@ -150,6 +150,40 @@ private slots:
         QVERIFY(c.messages().last().startsWith(c.m->Libelle(197)));
     }
 
+    // JPEG to JPEG in their own folder, replacing, with "delete the sources": each source now
+    // holds its output, and none goes to the trash. a.bmp with a.jpg to JPEG there: a.bmp's
+    // output would replace a.jpg before it is read, so the run is refused and writes nothing.
+    void surPlaceLesSourcesRestentEtUneSourceEcraseeEstRefusee() {
+        Convertir c;
+        const QStringList noms = c.ecrit(2, "jpg");
+        QVERIFY(imaging::writeImage(c.chemin("a.bmp"), degrade(50, 10), {}).isEmpty());
+        QVERIFY(imaging::writeImage(c.chemin("a.jpg"), degrade(60, 10), {}).isEmpty());
+        const QByteArray photo = lisFichier(c.chemin("a.jpg"));
+        c.demarre();
+        c.t.invite.reponses = {Reponse::Oui, Reponse::Oui}; // the trash's question, should it come
+        const auto lance = [&](const QStringList& selection) {
+            c.liste()->clearSelection();
+            c.selectionne(selection);
+            c.quand("Tconvertion", [&] {
+                c.format("formatJPG");
+                c.clique("Button1");
+                c.dans<QCheckBox>("ForceRemplacement")->setChecked(true);
+                c.dans<QCheckBox>("SupFic")->setChecked(true);
+                c.clique("BtConvertir");
+            });
+            c.convertit();
+        };
+        lance(noms);
+        QCOMPARE(c.fichiers(), (QStringList{"a.bmp", "a.jpg"} + noms));
+        QCOMPARE(imaging::loadImage(c.chemin(noms.last())).image.size(), QSize(21, 10));
+
+        lance({"a.bmp", "a.jpg"});
+        QCOMPARE(lisFichier(c.chemin("a.jpg")), photo);
+        QCOMPARE(c.fichiers(), (QStringList{"a.bmp", "a.jpg"} + noms));
+        QVERIFY(c.messages().last().startsWith(c.m->Libelle(197)));
+        QVERIFY(c.messages().last().contains(c.chemin("a.jpg")));
+    }
+
     // Save-as: "photo.jpg" is refused with the notice, "photo" with "PNG" writes photo.png
     // with the edits, and the picture counts as saved.
     void enregistrerSous() {

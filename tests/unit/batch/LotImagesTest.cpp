@@ -3,6 +3,9 @@
 // never replaced unasked.
 #include "core/batch/LotImages.h"
 #include "core/batch/NomsLot.h"
+#include "core/batch/SortiesProvisoires.h"
+#include "core/browse/ListeFichiers.h"
+#include "core/fichiers/NomsFichiers.h"
 #include "support/FichiersTest.h"
 #include "support/PortsScriptes.h"
 
@@ -14,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +164,90 @@ TEST_F(Run, ANameTakenMeanwhileIsKeptAndAWrittenSourceIsReadAfterItsWrite) {
     const QList<LotImages::Entree> chaine = {{dossier + "x.png", dossier + "y.jpg"}, {dossier + "y.jpg", dossier + "z.jpg"}};
     LotImages(questions, ports, 2).execute(chaine, false, travail);
     EXPECT_EQ(lisFichier(dossier + "z.jpg"), "converti converti x");
+}
+
+// a.png and a.jpg converted to JPEG in their own folder: a.png's output would replace a.jpg
+// before a.jpg is read. The run is refused before anything is written, whatever the replace
+// choice; a source that is its own output (converted in place) is no such case.
+TEST_F(Run, ALaterSourceThatAnEarlierOutputWouldReplaceIsRefusedBeforeAnyWrite) {
+    ASSERT_TRUE(ecrisFichier(dossier + "a.png", "png"));
+    ASSERT_TRUE(ecrisFichier(dossier + "a.jpg", "photo"));
+    ASSERT_TRUE(QFile::link(dossier + "a.jpg", dossier + "lien.jpg"));
+    const QList<QList<LotImages::Entree>> refusees = {
+        entreesConversion(dossier, {"a.png", "a.jpg"}, dossier, {}, "jpg"),
+        // The same file under another name: the output of a.png is lien.jpg, which is a.jpg.
+        {{dossier + "a.png", dossier + "lien.jpg"}, {dossier + "a.jpg", dossier + "b.jpg"}},
+        // Through a path written otherwise.
+        {{dossier + "a.png", dossier + "sortie/../a.jpg"}, {dossier + "a.jpg", dossier + "b.jpg"}},
+    };
+    for (bool force : {true, false})
+        for (const auto& liste : refusees) {
+            questions.signales.clear();
+            const LotImages::Bilan bilan = LotImages(questions, ports, 2).execute(liste, force, travail);
+            EXPECT_TRUE(bilan.echec);
+            EXPECT_EQ(bilan.traites, 0);
+            ASSERT_EQ(questions.signales.size(), 1);
+            EXPECT_TRUE(questions.signales.first().contains(dossier + "a.jpg")) << qPrintable(questions.signales.first());
+            EXPECT_EQ(lisFichier(dossier + "a.jpg"), "photo");
+            EXPECT_FALSE(QFile::exists(dossier + "b.jpg"));
+            EXPECT_TRUE(questions.questions.isEmpty());
+        }
+
+    // In place: each source is its own output, which stays; only the others may go afterwards.
+    ASSERT_TRUE(ecrisFichier(dossier + "b.jpg", "b"));
+    const LotImages::Bilan bilan = LotImages(questions, ports, 2).execute(
+        entreesConversion(dossier, {"a.jpg", "b.jpg"}, dossier, {}, "jpg"), true, travail);
+    EXPECT_FALSE(bilan.echec);
+    EXPECT_EQ(lisFichier(dossier + "b.jpg"), "converti b");
+    EXPECT_EQ(bilan.sourcesEcrites.size(), 2);
+    EXPECT_TRUE(bilan.sourcesSupprimables.isEmpty()) << qPrintable(bilan.sourcesSupprimables.join(' '));
+
+    const LotImages::Bilan ailleurs = LotImages(questions, ports, 2).execute(
+        entreesConversion(dossier, {"b.jpg", "a.png"}, dossier + "sortie/", {}, "jpg"), true, travail);
+    EXPECT_EQ(ailleurs.sourcesSupprimables, (QStringList{dossier + "b.jpg", dossier + "a.png"}));
+}
+
+// Hidden outputs: a short name whatever the target's length, the target's permissions kept
+// when it is replaced, and what a run ended by a signal left behind removed by the next run
+// and never listed, while those of a run still going on stay.
+TEST_F(Run, HiddenOutputsAreShortAndWhatADeadRunLeftGoes) {
+    const QString longNom = QString(246, u'n') + ".png"; // 250 bytes, the output too
+    ASSERT_TRUE(ecrisFichier(dossier + longNom, "long"));
+    ASSERT_TRUE(ecrisFichier(dossier + "sortie/ro.jpg", "ancien"));
+    ASSERT_EQ(chmod(QFile::encodeName(dossier + "sortie/ro.jpg").constData(), 0440), 0);
+
+    const pid_t mort = fork();
+    if (mort == 0)
+        _exit(0);
+    ASSERT_GT(mort, 0);
+    waitpid(mort, nullptr, 0);
+    const QString abandonnee = QStringLiteral(".lumeo-%1-abcd1234.jpg").arg(mort);
+    const QString vivante = QStringLiteral(".lumeo-%1-abcd1234.jpg").arg(getpid());
+    ASSERT_TRUE(ecrisFichier(dossier + "sortie/" + abandonnee, "moitié"));
+    ASSERT_TRUE(ecrisFichier(dossier + "sortie/" + vivante, "en cours"));
+    EXPECT_TRUE(estSortieProvisoire(abandonnee));
+    for (const char* autre : {".lumeo-x-abcd1234.jpg", ".lumeo-12-abc.jpg", ".photo.jpg", "lumeo-12-abcd1234.jpg"})
+        EXPECT_FALSE(estSortieProvisoire(QString::fromLatin1(autre))) << autre;
+    EXPECT_EQ(fichiersDuDossier(dossier + "sortie", Masque("*.jpg")), (QStringList{"ro.jpg"}));
+
+    QStringList provisoires;
+    const LotImages::Bilan bilan = LotImages(questions, ports, 2).execute(
+        {{dossier + longNom, dossier + "sortie/" + nomSansExtension(longNom) + ".jpg"},
+         {dossier + longNom, dossier + "sortie/ro.jpg"}},
+        true, [&](const QString& source, const QString& fichier) {
+            provisoires.append(QFileInfo(fichier).fileName());
+            return travail(source, fichier);
+        });
+    EXPECT_FALSE(bilan.echec) << qPrintable(questions.signales.join('\n'));
+    for (const QString& nom : provisoires) {
+        EXPECT_TRUE(estSortieProvisoire(nom)) << qPrintable(nom);
+        EXPECT_LT(nom.size(), 40);
+    }
+    EXPECT_EQ(lisFichier(dossier + "sortie/ro.jpg"), "converti long");
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(dossier + "sortie/ro.jpg").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0440u);
+    EXPECT_EQ(sorties(), (QStringList{vivante, nomSansExtension(longNom) + ".jpg", "ro.jpg"}));
 }
 
 TEST(NomsLot, FormatsExtensionsAndNames) {
