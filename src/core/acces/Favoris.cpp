@@ -2,9 +2,11 @@
 
 #include "FichierLignes.h"
 
-void Favoris::charge(const QString& chemin) {
+bool Favoris::charge(const QString& chemin) {
     chemin_ = chemin;
-    liste_.remplace(lisFichierLignes(chemin).value_or(QStringList()));
+    LignesLues lues = lisFichierLignes(chemin);
+    liste_.remplace(std::move(lues.lignes));
+    return !lues.tropGrand;
 }
 
 bool Favoris::contient(const QString& dossier) const { return liste_.lignes().contains(dossier); }

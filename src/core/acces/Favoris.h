@@ -9,8 +9,9 @@
 // one run to the next.
 class Favoris {
 public:
-    // Reads the file; a file that cannot be read leaves the list empty.
-    void charge(const QString& chemin);
+    // Reads the file; a file that cannot be read leaves the list empty. False when the file
+    // was too large to be a list of folders: it is neither read nor, later, replaced.
+    bool charge(const QString& chemin);
 
     const ListeTriee& liste() const { return liste_; }
     // Whether a favourite is this very folder text (case counts).

@@ -1,15 +1,56 @@
 #include "FichierLignes.h"
 
 #include "core/shell/Cp1252.h"
+#include "core/shell/NomsOctets.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr QByteArrayView kMarqueUtf8("\xEF\xBB\xBF");
+
+bool aUneFinDeLigne(const QString& ligne) { return ligne.contains(u'\n') || ligne.contains(u'\r'); }
+
+// The UTF-8 form of a line: the name's own bytes, its line breaks and backslashes escaped.
+QByteArray echappe(const QString& ligne) {
+    QByteArray texte;
+    for (const char c : octetsDuNom(ligne)) {
+        if (c == '\\')
+            texte += "\\\\";
+        else if (c == '\n')
+            texte += "\\n";
+        else if (c == '\r')
+            texte += "\\r";
+        else
+            texte += c;
+    }
+    return texte;
+}
+
+// Reads a line of the UTF-8 form back; a backslash before anything else stays as it is.
+QString desechappe(QByteArrayView ligne) {
+    QByteArray octets;
+    octets.reserve(ligne.size());
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        const char c = ligne[i];
+        const char suivant = i + 1 < ligne.size() ? ligne[i + 1] : '\0';
+        if (c == '\\' && (suivant == '\\' || suivant == 'n' || suivant == 'r')) {
+            octets += suivant == 'n' ? '\n' : suivant == 'r' ? '\r' : '\\';
+            ++i;
+        } else {
+            octets += c;
+        }
+    }
+    return nomDepuisOctets(octets);
+}
 
 } // namespace
 
@@ -17,9 +58,7 @@ QStringList lignesDuTexte(QByteArrayView octets) {
     const bool utf8 = octets.startsWith(kMarqueUtf8);
     if (utf8)
         octets = octets.sliced(kMarqueUtf8.size());
-    const auto decode = [utf8](QByteArrayView ligne) {
-        return utf8 ? QString::fromUtf8(ligne) : cp1252::decode(ligne);
-    };
+    const auto decode = [utf8](QByteArrayView ligne) { return utf8 ? desechappe(ligne) : cp1252::decode(ligne); };
     QStringList lignes;
     qsizetype debut = 0;
     for (qsizetype i = 0; i < octets.size(); ++i) {
@@ -37,25 +76,75 @@ QStringList lignesDuTexte(QByteArrayView octets) {
 }
 
 QByteArray texteDesLignes(const QStringList& lignes) {
-    const bool utf8 =
-        !std::all_of(lignes.begin(), lignes.end(), [](const QString& l) { return cp1252::encodable(l); });
+    const bool utf8 = !std::all_of(lignes.begin(), lignes.end(), [](const QString& l) {
+        return cp1252::encodable(l) && !aUneFinDeLigne(l);
+    });
     QByteArray texte = utf8 ? kMarqueUtf8.toByteArray() : QByteArray();
     for (const QString& ligne : lignes)
-        texte += (utf8 ? ligne.toUtf8() : cp1252::encode(ligne)) + "\r\n";
+        texte += (utf8 ? echappe(ligne) : cp1252::encode(ligne)) + "\r\n";
     return texte;
 }
 
-std::optional<QStringList> lisFichierLignes(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return lignesDuTexte(octets);
+namespace {
+
+// The size of the regular file at `chemin`; -1 when there is none.
+qint64 tailleFichier(const QString& chemin) {
+    struct stat info {};
+    if (::stat(octetsDuNom(chemin).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return info.st_size;
+}
+
+} // namespace
+
+LignesLues lisFichierLignes(const QString& chemin) {
+    LignesLues lues;
+    // Non-blocking, so that a pipe put in the file's place cannot hold the start up.
+    const int fd = ::open(octetsDuNom(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return lues;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return lues;
+    }
+    lues.taille = info.st_size;
+    if (info.st_size > kTailleMaxFichierLignes) {
+        ::close(fd);
+        lues.tropGrand = true;
+        return lues;
+    }
+    // Read up to the bound whatever size was told: the file may grow meanwhile.
+    QByteArray octets(kTailleMaxFichierLignes + 1, Qt::Uninitialized);
+    qsizetype lus = 0;
+    while (lus < octets.size()) {
+        const ssize_t n = ::read(fd, octets.data() + lus, static_cast<size_t>(octets.size() - lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return lues;
+        }
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    ::close(fd);
+    if (lus > kTailleMaxFichierLignes) {
+        lues.tropGrand = true;
+        lues.taille = lus;
+        return lues;
+    }
+    octets.truncate(lus);
+    lues.lignes = lignesDuTexte(octets);
+    return lues;
 }
 
 QString ecritFichierLignes(const QString& chemin, const QStringList& lignes) {
+    if (const qint64 taille = tailleFichier(chemin); taille > kTailleMaxFichierLignes)
+        return QStringLiteral("%1 holds %2 bytes, more than any list of folders: it is kept as it is")
+            .arg(chemin)
+            .arg(taille);
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return fichier.errorString();

@@ -25,8 +25,11 @@ CommandesAcces::CommandesAcces(ContexteCommandes& contexte, QObject* parent)
 CommandesAcces::~CommandesAcces() = default;
 
 void CommandesAcces::charge() {
-    liens_.remplace(
-        lisFichierLignes(TFAccesDirect::cheminFichier(contexte_.dossierProgramme())).value_or(QStringList()));
+    const QString chemin = TFAccesDirect::cheminFichier(contexte_.dossierProgramme());
+    LignesLues lues = lisFichierLignes(chemin);
+    if (lues.tropGrand)
+        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(483) + u'\r' + chemin, -1, 2);
+    liens_.remplace(std::move(lues.lignes));
 }
 
 void CommandesAcces::montreListe() {

@@ -24,7 +24,9 @@ CommandesDossiers::CommandesDossiers(ContexteCommandes& contexte, QObject* paren
 CommandesDossiers::~CommandesDossiers() = default;
 
 void CommandesDossiers::chargeFavoris() {
-    favoris_.charge(contexte_.dossierProgramme() + contexte_.Libelle(47));
+    const QString chemin = contexte_.dossierProgramme() + contexte_.Libelle(47);
+    if (!favoris_.charge(chemin))
+        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(483) + u'\r' + chemin, -1, 2);
 }
 
 bool CommandesDossiers::placeChoix() { return choixRep_->navigation().vaA(derniereDestination_); }

@@ -94,6 +94,7 @@ QWidget* TMain::construitBarreAcces() {
     lb->setText(QStringLiteral("Accès Direct:"));
     l->addWidget(lb);
     auto* acces = nomme<QComboBox>("AccesDirect", panel5, QStringLiteral("Accès Direct"));
+    acces->setMaxVisibleItems(15);
     lb->setBuddy(acces);
     l->addWidget(acces, 1);
     l->addWidget(bouton("SpeedButton1", panel5, QStringLiteral("+/-")));

@@ -1,5 +1,6 @@
 // Direct-access links in the main window: the list loaded at start, picking a link, "!" and
 // "+/-", and the manager dialog driven through its buttons with scripted answers.
+#include "core/acces/FichierLignes.h"
 #include "support/DebutTestUI.h"
 #include "imaging/ImageWriter.h"
 #include "support/FichiersTest.h"
@@ -77,6 +78,7 @@ private slots:
                                  "/absent.jpg\rvide\t\r\n"));
         l.demarre();
         QCOMPARE(l.acces()->count(), 4);
+        QCOMPARE(l.acces()->maxVisibleItems(), 15);
         QCOMPARE(l.acces()->itemText(0), QStringLiteral("alpha"));
         QCOMPARE(l.acces()->itemText(3), QStringLiteral("Zoo"));
         QCOMPARE(l.acces()->currentIndex(), -1);
@@ -107,6 +109,21 @@ private slots:
         l.choisit("Zoo");
         QCOMPARE(l.m->RepCourant(), l.dossier + "/");
         QCOMPARE(l.dernierMessage(), l.m->Libelle(239));
+    }
+
+    // A link file far beyond any real list is not read at start, and the start says so.
+    void unFichierDeLiensTropGrandEstSignale() {
+        Liens l;
+        QByteArray enorme;
+        while (enorme.size() <= kTailleMaxFichierLignes)
+            enorme += "lien\t/un/dossier/parmi/tant/d/autres/\r\n";
+        QVERIFY(ecrisFichier(l.fichierLiens(), enorme));
+        l.demarre();
+        QCOMPARE(l.acces()->count(), 0);
+        bool signale = false;
+        for (const auto& question : l.t.invite.posees)
+            signale = signale || question.texte == l.t.principale->Libelle(483) + "\r" + l.fichierLiens();
+        QVERIFY(signale);
     }
 
     void exclamationRefuseUneCibleDejaLiee() {

@@ -1,9 +1,12 @@
 // Direct-access links: the link file's text form, the sorted lists, finding a link by its
 // target, and what the manager does with its copy of the links.
+#include "core/acces/Favoris.h"
 #include "core/acces/FichierLignes.h"
 #include "core/acces/GestionLiens.h"
 #include "core/acces/LiensAcces.h"
 #include "core/acces/ListeLiens.h"
+#include "core/shell/NomsOctets.h"
+#include "support/FichiersTest.h"
 #include "support/Pannes.h"
 
 #include <QDir>
@@ -56,7 +59,58 @@ TEST(FichierLiens, FailedWriteKeepsTheOldFile) {
         EXPECT_NE(ecritFichierLignes(chemin, {"nouveau\t/n/"}), QString());
     }
     EXPECT_EQ(lis(chemin), "ancien\t/a/\r\n");
-    EXPECT_EQ(lisFichierLignes(dossier.filePath("absent")), std::nullopt);
+    const LignesLues absent = lisFichierLignes(dossier.filePath("absent"));
+    EXPECT_TRUE(absent.lignes.isEmpty());
+    EXPECT_FALSE(absent.tropGrand);
+}
+
+// Folder names that no line of Windows-1252 text can hold, a line break or bytes that are not
+// UTF-8, read back byte for byte after a restart; a list of ordinary names, backslashes
+// included, keeps the old form.
+TEST(FichierLiens, AnyFolderNameReadsBackByteForByte) {
+    const QStringList etranges{
+        QStringLiteral("deux\t/photos/ligne\nsuite/"),
+        QStringLiteral("/retour\rchariot/"),
+        nomDepuisOctets("Caf\xe9\t/m\xe9" "dia/caf\xe9/"),
+        QStringLiteral("barre\t/a\\n\\\\b/"), // a backslash before n, then two backslashes
+        QString::fromUtf8("Été\t/été/"),
+    };
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QString::fromLatin1(liens::kFichier));
+    ASSERT_EQ(ecritFichierLignes(chemin, etranges), QString());
+    const QStringList relues = lisFichierLignes(chemin).lignes;
+    ASSERT_EQ(relues.size(), etranges.size()) << qPrintable(relues.join('|'));
+    for (int i = 0; i < etranges.size(); ++i)
+        EXPECT_EQ(octetsDuNom(relues[i]), octetsDuNom(etranges[i])) << i;
+
+    const QStringList ordinaires{QStringLiteral("Windows\tC:\\Images\\"), QString::fromUtf8("€\t/été/")};
+    EXPECT_EQ(texteDesLignes(ordinaires), QByteArray("Windows\tC:\\Images\\\r\n\x80\t/\xE9t\xE9/\r\n"));
+    EXPECT_EQ(lignesDuTexte(texteDesLignes(ordinaires)), ordinaires);
+}
+
+// A link or favourites file far beyond any real list is neither read (it would cost seconds
+// and hundreds of megabytes at start) nor replaced by the next write.
+TEST(FichierLiens, AFileTooLargeIsNeitherReadNorReplaced) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("favoris.lumeo");
+    QByteArray enorme;
+    while (enorme.size() <= kTailleMaxFichierLignes)
+        enorme += "/un/dossier/parmi/tant/d/autres/\r\n";
+    ASSERT_TRUE(ecrisFichier(chemin, enorme));
+    const LignesLues lues = lisFichierLignes(chemin);
+    EXPECT_TRUE(lues.tropGrand);
+    EXPECT_TRUE(lues.lignes.isEmpty());
+    EXPECT_EQ(lues.taille, enorme.size());
+
+    Favoris favoris;
+    EXPECT_FALSE(favoris.charge(chemin));
+    EXPECT_NE(favoris.ajoute(QStringLiteral("/nouveau/")), QString());
+    EXPECT_EQ(lis(chemin), enorme);
+
+    ASSERT_TRUE(ecrisFichier(chemin, "/a/\r\n"));
+    EXPECT_TRUE(favoris.charge(chemin));
+    EXPECT_EQ(favoris.ajoute(QStringLiteral("/b/")), QString());
+    EXPECT_EQ(lis(chemin), "/a/\r\n/b/\r\n");
 }
 
 TEST(ListeLiens, SortedWithoutCaseAndFoundByTargetInAnyCase) {
