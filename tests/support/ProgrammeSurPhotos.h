@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -43,6 +44,18 @@ struct ProgrammeSurPhotos {
         montre(noms.first());
         for (const QString& nom : noms)
             liste()->findItems(nom, Qt::MatchExactly).first()->setSelected(true);
+    }
+    // One crop: crop mode on, a rectangle drawn over the middle of the fitted picture.
+    void rogne() {
+        if (!bouton("Crop")->isChecked())
+            bouton("Crop")->click();
+        const QRect r = vue()->shownRect();
+        QWidget* surface = vue()->viewport();
+        const QPoint debut = r.topLeft() + QPoint(r.width() / 4, r.height() / 4);
+        const QPoint fin = r.topLeft() + QPoint(r.width() * 3 / 4, r.height() * 3 / 4);
+        QTest::mousePress(surface, Qt::LeftButton, {}, debut);
+        QTest::mouseMove(surface, fin);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, fin);
     }
     // Runs `pendant` once the dialog of that name shows, however many other windows come
     // first; a modal dialog is answered from inside its own event loop. A dialog that `pendant`

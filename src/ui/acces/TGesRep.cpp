@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,6 +197,10 @@ void TGesRep::SupRepClick() {
                                    QStringLiteral("\r[ ") + courant + QStringLiteral(" ]"),
                                -1, kConfirmation) != Reponse::Oui)
         return;
+    // Whether the main window shows this very folder: then it moves up with the manager,
+    // wherever the manager was opened from.
+    const bool montreParLaPrincipale =
+        QDir::cleanPath(contexte_.RepCourant()) == QDir::cleanPath(courant);
     // The lists leave the folder first, so that nothing of this window holds it open.
     navigation_->vaA(repertoires::parentDe(courant));
     const QString raison = metALaCorbeille(courant);
@@ -204,6 +209,8 @@ void TGesRep::SupRepClick() {
         navigation_->vaA(courant);
         return;
     }
+    if (montreParLaPrincipale && contexte_.ouvreDossierListe(repertoires::parentDe(courant)))
+        contexte_.ActuListe();
     rafraichit();
 }
 

@@ -3,6 +3,7 @@
 #include "core/shell/Invite.h"
 #include "imaging/PictureEditor.h"
 #include "ui/app/ContexteCommandes.h"
+#include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
 
 #include <QClipboard>
@@ -22,7 +23,8 @@ CommandesEditeur::CommandesEditeur(ContexteCommandes& contexte, QObject* parent)
 bool CommandesEditeur::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        // Enter sends the picture to the editor only while it has edits that are not saved.
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && contexte_.image().nbModifs > 0) {
             BtExecClick();
             return true;
         }

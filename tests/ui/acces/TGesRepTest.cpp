@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(lisFichier(jete + "/y.jpg"), QByteArray("y"));
     }
 
+    // Opened from anywhere (here not from the main window's button, as from the chooser), the
+    // manager moves the main window up when it deletes the folder the main window shows.
+    void laPrincipaleQuitteLeDossierSupprime() {
+        GesRep r;
+        VariableProvisoire home("HOME", QFile::encodeName(r.t.racine.path()));
+        VariableProvisoire xdg("XDG_DATA_HOME", QFile::encodeName(r.t.racine.path() + "/xdg"));
+        QVERIFY(r.t.principale->ouvreDossierListe(r.travail + "/vieux"));
+        r.t.invite.reponses = {Reponse::Oui};
+        r.dansGestion(r.travail + "/vieux", [&] { r.clique("SupRep"); });
+        QVERIFY(!QFileInfo::exists(r.travail + "/vieux"));
+        QCOMPARE(r.t.principale->RepCourant(), r.travail + "/");
+    }
+
     void corbeilleRefuseeNeSupprimeRien() {
         GesRep r;
         VariableProvisoire home("HOME", QFile::encodeName(r.t.racine.path()));

@@ -37,6 +37,15 @@ private slots:
         QCOMPARE(p.liste()->currentItem()->text(), QStringLiteral("a b.png"));
         QTRY_COMPARE(lisFichier(trace), p.chemin("a b.png").toUtf8() + "\n");
 
+        // Enter in the list starts the editor only while the picture has unsaved edits.
+        const qsizetype lances = p.t.programmesLances.size();
+        QTest::keyClick(p.liste(), Qt::Key_Return);
+        QCOMPARE(p.t.programmesLances.size(), lances);
+        p.rogne();
+        QTest::keyClick(p.liste(), Qt::Key_Return);
+        QCOMPARE(p.t.programmesLances.size(), lances + 1);
+        QCOMPARE(p.t.programmesLances.last(), (QStringList{script, p.chemin("a b.png")}));
+
         // A program that cannot start says so, with the system's reason.
         p.t.invite.executables = {p.t.racine.path() + "/absent"};
         p.t.controle<QAction>("Editeravec1")->trigger();

@@ -51,18 +51,6 @@ struct Atelier : ProgrammeSurPhotos {
     }
     TParamsI* palette() { return t.fenetres.paramsI; }
 
-    // One crop: crop mode on, a rectangle drawn over the middle of the fitted picture.
-    void rogne() {
-        if (!bouton("Crop")->isChecked())
-            bouton("Crop")->click();
-        const QRect r = vue()->shownRect();
-        QWidget* surface = vue()->viewport();
-        const QPoint debut = r.topLeft() + QPoint(r.width() / 4, r.height() / 4);
-        const QPoint fin = r.topLeft() + QPoint(r.width() * 3 / 4, r.height() * 3 / 4);
-        QTest::mousePress(surface, Qt::LeftButton, {}, debut);
-        QTest::mouseMove(surface, fin);
-        QTest::mouseRelease(surface, Qt::LeftButton, {}, fin);
-    }
     // The save button, as a person presses it after a right click on the name bar.
     void sauveSansModification() {
         QTest::mouseClick(t.controle<QLabel>("NomImage"), Qt::RightButton);
