@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i < argc; ++i) {
         const QString source = QFile::decodeName(argv[i]);
         const QString cible = dest.filePath(QFileInfo(source).fileName());
-        const QString erreur = fichiers::copieFichier(source, cible, progression);
+        const QString erreur = fichiers::copieFichier(source, cible, fichiers::nomPris(cible), progression);
         if (!erreur.isEmpty()) {
             std::fprintf(stderr, "lumeo-bench-copie: %s -> %s: %s\n", argv[i], qPrintable(cible),
                          qPrintable(erreur));

@@ -2,6 +2,7 @@
 
 #include "core/batch/LotImages.h"
 #include "core/fichiers/LotCopie.h"
+#include "core/shell/NomsOctets.h"
 
 #include <QHash>
 #include <QMutex>
@@ -37,7 +38,7 @@ public:
 private:
     void print(const QString& line) {
         ++failures;
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fprintf(stderr, "%s\n", octetsDuNom(line).constData()); // names in their own bytes
     }
 };
 
@@ -59,7 +60,7 @@ int runBatch(const QStringList& files, int jobs, bool replace,
     CommandLine ports;
     QMutex lock;
     QHash<QString, QString> notCarried;
-    LotImages(ports, ports, jobs, false).execute(entries, replace, [&](const QString& source, const QString& file) {
+    const LotImages::Bilan run = LotImages(ports, ports, jobs, false).execute(entries, replace, [&](const QString& source, const QString& file) {
         QString reason;
         const QString failure = work(source, file, reason);
         if (!reason.isEmpty()) {
@@ -68,7 +69,9 @@ int runBatch(const QStringList& files, int jobs, bool replace,
         }
         return failure;
     });
-    for (const QString& file : files)
+    // Only what was written is told: an output that never took its name has no metadata to
+    // lack, and its failure was told already.
+    for (const QString& file : run.sourcesEcrites)
         if (const auto it = notCarried.constFind(file); it != notCarried.cend())
             std::fprintf(stderr, "warning: written without its metadata: %s\n", qPrintable(*it));
     return ports.failures == 0 ? 0 : 1;

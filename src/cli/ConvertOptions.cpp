@@ -1,9 +1,12 @@
 #include "ConvertOptions.h"
 
+#include "core/shell/NomsOctets.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,7 +112,8 @@ std::optional<ConvertOptions> parseConvertOptions(const QStringList& arguments, 
         error = QStringLiteral("--dest is required");
         return std::nullopt;
     }
-    if (!QFileInfo(o.destination).isDir()) {
+    struct stat dossier {};
+    if (::stat(octetsDuNom(o.destination).constData(), &dossier) != 0 || !S_ISDIR(dossier.st_mode)) {
         error = QStringLiteral("%1 is not a folder").arg(o.destination);
         return std::nullopt;
     }

@@ -1,8 +1,7 @@
 #include "InfoCommand.h"
 
+#include "core/shell/NomsOctets.h"
 #include "imaging/HeaderReader.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -11,8 +10,8 @@ int runInfo(int argc, char* argv[]) {
     int unknown = 0;
     std::string line;
     for (int i = 0; i < argc; ++i) {
-        // The path is printed as it was given, byte for byte.
-        const imaging::ImageInfo info = imaging::readFileInfo(QFile::decodeName(argv[i]));
+        // The path names the file by its own bytes, and is printed as it was given.
+        const imaging::ImageInfo info = imaging::readFileInfo(nomDepuisOctets(argv[i]));
         if (info.type == imaging::FileType::Unknown)
             ++unknown;
         line.assign(argv[i]);

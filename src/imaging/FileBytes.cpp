@@ -1,19 +1,21 @@
 #include "FileBytes.h"
 
+#include "core/shell/FichierOrdinaire.h"
 #include "core/shell/NomsOctets.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace imaging {
 
 FileBytes::FileBytes(const QString& path) {
-    // Opened by the name's own bytes, so that a name that is not valid UTF-8 opens too.
-    const int fd = ::open(octetsDuNom(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened by the name's own bytes, so that a name that is not valid UTF-8 opens too; a FIFO
+    // or a device is refused at once instead of waiting for a writer forever.
+    struct stat status {};
+    bool regular = true;
+    const int fd = ouvreFichierOrdinaire(octetsDuNom(path), status, regular);
     if (fd < 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = regular ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("not a regular file");
         return;
     }
     if (!file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -31,7 +33,7 @@ FileBytes::FileBytes(const QString& path) {
         ok_ = true;
         return;
     }
-    // Not mappable (a pipe, a special file system): read it whole.
+    // Not mappable (a special file system): read it whole.
     copy_ = file_.readAll();
     if (file_.error() != QFileDevice::NoError) {
         error_ = file_.errorString();

@@ -8,7 +8,8 @@
 namespace imaging {
 
 // The bytes of a whole file, mapped into memory when the system allows it (only the pages that
-// are touched are read, so a header reader costs a page or two) and read otherwise.
+// are touched are read, so a header reader costs a page or two) and read otherwise. Only a
+// regular file is read: a folder, a FIFO or a device is refused with an error.
 class FileBytes {
 public:
     explicit FileBytes(const QString& path);

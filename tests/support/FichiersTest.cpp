@@ -1,18 +1,30 @@
 #include "FichiersTest.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "core/shell/Descripteur.h"
+#include "core/shell/NomsOctets.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 bool ecrisFichier(const QString& chemin, const QByteArray& contenu) {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size();
+    const QByteArray octets = octetsDuNom(chemin);
+    for (qsizetype barre = octets.indexOf('/', 1); barre > 0; barre = octets.indexOf('/', barre + 1))
+        ::mkdir(octets.left(barre).constData(), 0755);
+    const Descripteur sortie{::open(octets.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    qsizetype ecrits = 0;
+    for (ssize_t n = 0; sortie.ouvert() && ecrits < contenu.size(); ecrits += n)
+        if ((n = ::write(sortie.fd, contenu.constData() + ecrits, contenu.size() - ecrits)) <= 0)
+            return false;
+    return sortie.ouvert();
 }
 
 QByteArray lisFichier(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const Descripteur entree{::open(octetsDuNom(chemin).constData(), O_RDONLY | O_CLOEXEC)};
+    QByteArray contenu;
+    char bloc[65536];
+    for (ssize_t n; entree.ouvert() && (n = ::read(entree.fd, bloc, sizeof bloc)) > 0;)
+        contenu.append(bloc, n);
+    return contenu;
 }
 
 QByteArray fichierLangue(int nombre, const QList<QPair<int, QByteArray>>& lignes) {

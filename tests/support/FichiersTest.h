@@ -5,7 +5,8 @@
 #include <QPair>
 #include <QString>
 
-// Writes a file (folders created as needed); returns false on failure.
+// Writes a file (folders created as needed); returns false on failure. Paths are names as
+// bytes: a text from `nomDepuisOctets` reaches the very file (so do lisFichier's).
 bool ecrisFichier(const QString& chemin, const QByteArray& contenu);
 
 // The whole content of a file; empty when it cannot be read.

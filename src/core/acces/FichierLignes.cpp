@@ -1,6 +1,8 @@
 #include "FichierLignes.h"
 
 #include "core/shell/Cp1252.h"
+#include "core/shell/Descripteur.h"
+#include "core/shell/FichierOrdinaire.h"
 #include "core/shell/NomsOctets.h"
 
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,18 +100,14 @@ qint64 tailleFichier(const QString& chemin) {
 
 LignesLues lisFichierLignes(const QString& chemin) {
     LignesLues lues;
-    // Non-blocking, so that a pipe put in the file's place cannot hold the start up.
-    const int fd = ::open(octetsDuNom(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return lues;
+    // A pipe put in the file's place cannot hold the start up.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    bool ordinaire = true;
+    const Descripteur fichier{ouvreFichierOrdinaire(octetsDuNom(chemin), info, ordinaire)};
+    if (!fichier.ouvert())
         return lues;
-    }
     lues.taille = info.st_size;
     if (info.st_size > kTailleMaxFichierLignes) {
-        ::close(fd);
         lues.tropGrand = true;
         return lues;
     }
@@ -118,18 +115,15 @@ LignesLues lisFichierLignes(const QString& chemin) {
     QByteArray octets(kTailleMaxFichierLignes + 1, Qt::Uninitialized);
     qsizetype lus = 0;
     while (lus < octets.size()) {
-        const ssize_t n = ::read(fd, octets.data() + lus, static_cast<size_t>(octets.size() - lus));
+        const ssize_t n = ::read(fichier.fd, octets.data() + lus, static_cast<size_t>(octets.size() - lus));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ::close(fd);
+        if (n < 0)
             return lues;
-        }
         if (n == 0)
             break;
         lus += n;
     }
-    ::close(fd);
     if (lus > kTailleMaxFichierLignes) {
         lues.tropGrand = true;
         lues.taille = lus;

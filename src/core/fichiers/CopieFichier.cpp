@@ -1,11 +1,10 @@
 #include "CopieFichier.h"
 
+#include "core/shell/Descripteur.h"
+#include "core/shell/FichierOrdinaire.h"
 #include "core/shell/NomsOctets.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fichiers {
@@ -71,15 +71,6 @@ QString copieOctets(int entree, int sortie, qint64 taille, const ProgressionOcte
 void nomAuHasard(QByteArray& nom) {
     nom.replace(nom.size() - 6, 6, fichiers::hasard(6).toLatin1());
 }
-
-// Closes a descriptor when the scope ends.
-struct Descripteur {
-    int fd = -1;
-    ~Descripteur() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // The unnamed file that receives a copy in the target's folder, and how it gets its name.
 // O_TMPFILE gives a file without a name, so nothing half-written can ever be seen; where the
@@ -144,19 +135,17 @@ private:
 
 } // namespace
 
-QString copieFichier(const QString& source, const QString& cible, const ProgressionOctets& progression,
-                     bool durable) {
-    Descripteur entree{::open(octetsDuNom(source).constData(), O_RDONLY | O_CLOEXEC)};
-    if (entree.fd < 0)
-        return raisonSysteme(errno);
+QString copieFichier(const QString& source, const QString& cible, bool remplace,
+                     const ProgressionOctets& progression, bool durable) {
     struct stat etat {};
-    if (::fstat(entree.fd, &etat) != 0)
-        return raisonSysteme(errno);
-    if (!S_ISREG(etat.st_mode))
-        return QStringLiteral("ce n'est pas un fichier ordinaire");
+    bool ordinaire = true;
+    const Descripteur entree{ouvreFichierOrdinaire(octetsDuNom(source), etat, ordinaire)};
+    if (!entree.ouvert())
+        return ordinaire ? raisonSysteme(errno) : QStringLiteral("ce n'est pas un fichier ordinaire");
     const QByteArray octetsCible = octetsDuNom(cible);
+    // The replaced file, when there is one to replace, lends its permissions.
     struct stat ancienne {};
-    const bool remplace = ::lstat(octetsCible.constData(), &ancienne) == 0;
+    const bool ancienneLue = remplace && ::lstat(octetsCible.constData(), &ancienne) == 0;
 
     FichierProvisoire sortie(octetsCible);
     if (sortie.fd() < 0)
@@ -171,11 +160,11 @@ QString copieFichier(const QString& source, const QString& cible, const Progress
     // replaced file's permissions, or the source's for a new one.
     const struct timespec dates[2] = {etat.st_atim, etat.st_mtim};
     ::futimens(sortie.fd(), dates);
-    const mode_t droits = remplace && S_ISREG(ancienne.st_mode) ? ancienne.st_mode : etat.st_mode;
+    const mode_t droits = ancienneLue && S_ISREG(ancienne.st_mode) ? ancienne.st_mode : etat.st_mode;
     ::fchmod(sortie.fd(), droits & 07777 & ~S_ISUID & ~S_ISGID);
     // Written to the disk before it takes the place of a file, or of a source about to go;
     // a plain new copy leaves that to the system, as cp does.
-    if ((remplace || durable) && ::fdatasync(sortie.fd()) != 0)
+    if ((ancienneLue || durable) && ::fdatasync(sortie.fd()) != 0)
         return raisonSysteme(errno);
     return sortie.nomme(remplace);
 }
@@ -204,14 +193,27 @@ QString hasard(int longueur) {
     return texte;
 }
 
-bool nomPris(const QString& chemin) { return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); }
+bool nomPris(const QString& chemin) {
+    struct stat etat {};
+    return ::lstat(octetsDuNom(chemin).constData(), &etat) == 0;
+}
+
+qint64 tailleFichier(const QString& chemin) {
+    struct stat etat {};
+    return ::stat(octetsDuNom(chemin).constData(), &etat) == 0 ? qint64(etat.st_size) : -1;
+}
 
 qint64 espaceLibre(const QString& chemin) {
-    const QFileInfo info(chemin);
-    const QStorageInfo volume(info.exists() ? chemin : info.absolutePath());
-    if (!volume.isValid() || !volume.isReady())
-        return -1;
-    return volume.bytesAvailable();
+    QByteArray octets = octetsDuNom(chemin);
+    struct statvfs volume {};
+    if (::statvfs(octets.constData(), &volume) != 0) {
+        // A target not written yet: the volume of its folder.
+        const qsizetype barre = octets.lastIndexOf('/');
+        octets = barre < 0 ? QByteArray(".") : barre == 0 ? QByteArray("/") : octets.left(barre);
+        if (::statvfs(octets.constData(), &volume) != 0)
+            return -1;
+    }
+    return qint64(volume.f_bavail) * qint64(volume.f_frsize);
 }
 
 } // namespace fichiers

@@ -2,32 +2,41 @@
 
 #include "core/acces/ListeLiens.h"
 
-#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// A file that could not be written, named with its target and the reason, as an error.
+void signaleEchec(PortsCopie& ports, const QString& source, const QString& cible, const QString& raison) {
+    ports.signale(QStringLiteral("Copie impossible :\r%1\r--> %2\r%3").arg(source, cible, raison), 2);
+}
+
+} // namespace
 
 bool PlaceSuffisante(const QString& source, const QString& cible, PortsCopie& ports) {
     if (ports.controleTailleDesactive())
         return true;
-    const QFileInfo info(source);
-    const qint64 taille = info.exists() ? info.size() : 0;
+    const qint64 taille = std::max<qint64>(fichiers::tailleFichier(source), 0);
     const qint64 libre = ports.espaceLibre(cible);
     return libre >= 0 && libre >= taille;
 }
 
-int CopieControlee(const QString& source, const QString& cible, PortsCopie& ports, bool durable) {
+int CopieControlee(const QString& source, const QString& cible, PortsCopie& ports, bool remplace,
+                   bool durable) {
     if (!PlaceSuffisante(source, cible, ports)) {
         ports.signale(ports.Libelle(68) + u' ' + source, 2);
         return Copie::PlaceInsuffisante;
     }
-    if (!QFileInfo::exists(source)) {
+    if (fichiers::tailleFichier(source) < 0) {
         ports.signale(ports.Libelle(69), 2);
         return Copie::SourceAbsente;
     }
     const QString erreur = fichiers::copieFichier(
-        source, cible, [&ports](qint64 copies, qint64 total) { return ports.progression(copies, total); },
-        durable);
+        source, cible, remplace,
+        [&ports](qint64 copies, qint64 total) { return ports.progression(copies, total); }, durable);
     ports.progression(0, 0);
     if (!erreur.isEmpty()) {
-        ports.signale(QStringLiteral("Copie impossible :\r%1\r--> %2\r%3").arg(source, cible, erreur), 2);
+        signaleEchec(ports, source, cible, erreur);
         return Copie::Echec;
     }
     return Copie::Faite;
@@ -58,9 +67,13 @@ LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& nom
     for (const QString& nom : noms) {
         const QString source = dossier + nom;
         const QString cible = destination + nom;
-        // A file written over itself (the same folder by another path) would be lost by a move.
-        if (fichiers::memeFichier(source, cible))
-            continue;
+        // A file written over itself (the target is a link to it, or its folder by another
+        // path) would be lost by a move: nothing is done, and the user is told why.
+        if (fichiers::memeFichier(source, cible)) {
+            signaleEchec(ports_, source, cible, QStringLiteral("c'est le même fichier, sous un autre chemin"));
+            interrompu = true;
+            break;
+        }
         const bool existe = fichiers::nomPris(cible);
         const ReponsesRemplacement::Suite suite = reponses.pour(ports_, source, cible, existe);
         if (suite == ReponsesRemplacement::Arreter) {
@@ -71,7 +84,7 @@ LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& nom
             continue;
         ports_.setTitre(ports_.Libelle(deplacement_ ? 98 : 94) + u' ' + source);
         const bool ecrit = deplacement_ ? deplace(source, cible, existe, bilan)
-                                        : CopieControlee(source, cible, ports_) == Copie::Faite;
+                                        : CopieControlee(source, cible, ports_, existe) == Copie::Faite;
         if (!ecrit) {
             interrompu = true;
             break;
@@ -93,13 +106,13 @@ LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& nom
 }
 
 bool LotCopie::deplace(const QString& source, const QString& cible, bool remplace, Bilan& bilan) {
-    // On the same volume the file system moves the file in one step; a target that appeared
-    // meanwhile is never replaced unless the user said so.
+    // On the same volume the file system moves the file in one step; elsewhere it is copied.
+    // Either way a target that appeared meanwhile is never replaced unless the user said so.
     if (!fichiers::renommeFichier(source, cible, remplace).isEmpty()) {
-        if (CopieControlee(source, cible, ports_, true) != Copie::Faite)
+        if (CopieControlee(source, cible, ports_, remplace, true) != Copie::Faite)
             return false;
         // The source goes only once its copy is whole; otherwise both files stay.
-        if (QFileInfo(cible).size() != QFileInfo(source).size() || !fichiers::supprimeFichier(source))
+        if (fichiers::tailleFichier(cible) != fichiers::tailleFichier(source) || !fichiers::supprimeFichier(source))
             ports_.signale(ports_.Libelle(72) + u'\r' + source, 2);
     }
     ++bilan.faits;

@@ -67,9 +67,11 @@ bool PlaceSuffisante(const QString& source, const QString& cible, PortsCopie& po
 
 // Copies `source` over `cible` after the free-space and existence checks, each reported; a
 // copy that fails is reported too, naming the file and the reason, and leaves the target as it
-// was. `durable` writes the copy to the disk before it is named (a move deletes the source
-// next). Returns one of Copie's values.
-int CopieControlee(const QString& source, const QString& cible, PortsCopie& ports,
+// was. An existing target is replaced only when `remplace` carries that answer of the replace
+// question: a name that was free when the question was settled and is taken now is left alone.
+// `durable` writes the copy to the disk before it is named (a move deletes the source next).
+// Returns one of Copie's values.
+int CopieControlee(const QString& source, const QString& cible, PortsCopie& ports, bool remplace,
                    bool durable = false);
 
 // The copy or move of selected files of one folder to another, with the replace question.

@@ -170,7 +170,7 @@ RenommageSerie::Bilan RenommageSerie::serie(const QString& dossier, const QStrin
         ports_.setTitre(ports_.Libelle(duplication ? 292 : 294) + u' ' + nom);
         if (duplication) {
             // A failed copy reports itself; the series goes on with the next value.
-            if (CopieControlee(source, cible, ports_) == Copie::Faite)
+            if (CopieControlee(source, cible, ports_, occupee) == Copie::Faite)
                 ++bilan.faits;
         } else {
             if (!renomme(source, cible, occupee)) {
@@ -225,7 +225,7 @@ RenommageSerie::Bilan RenommageSerie::seul(const QString& dossier, const QString
     }
     const QString titreAvant = ports_.titre();
     ports_.setTitre(ports_.Libelle(106));
-    if (CopieControlee(source, cible, ports_) == Copie::Faite)
+    if (CopieControlee(source, cible, ports_, occupee) == Copie::Faite)
         ++bilan.faits;
     ports_.setTitre(titreAvant);
     bilan.complet = bilan.faits > 0;
@@ -251,7 +251,7 @@ void RenommageSerie::suitLien(const QString& source, const QString& cible, Bilan
     const int index = liens->ChercheCible(source);
     if (index < 0)
         return;
-    ports_.avise(QString::number(index + 1) + u' ' + liens::texte(liens->liste().ligne(index)));
+    ports_.avise(QString::number(index) + u' ' + liens::texte(liens->liste().ligne(index)));
     liens->recible(index, cible);
     ++bilan.liensModifies;
 }

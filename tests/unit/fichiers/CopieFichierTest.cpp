@@ -31,7 +31,7 @@ struct CopieUnFichier : ::testing::Test {
 
 TEST_F(CopieUnFichier, NewCopyHasTheBytesDateAndPermissionsOfItsSource) {
     int etapes = 0;
-    ASSERT_EQ(fichiers::copieFichier(source, cible, [&](qint64, qint64) { return ++etapes > 0; }), QString());
+    ASSERT_EQ(fichiers::copieFichier(source, cible, false, [&](qint64, qint64) { return ++etapes > 0; }), QString());
     EXPECT_EQ(lisFichier(cible), contenu);
     EXPECT_GE(etapes, 2);
     EXPECT_EQ(QFileInfo(cible).lastModified(), QFileInfo(source).lastModified());
@@ -43,7 +43,7 @@ TEST_F(CopieUnFichier, ReplacingKeepsTheReplacedFilesPermissions) {
     ASSERT_TRUE(ecrisFichier(cible, "ancien"));
     const auto droits = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
     QFile::setPermissions(cible, droits);
-    ASSERT_EQ(fichiers::copieFichier(source, cible), QString());
+    ASSERT_EQ(fichiers::copieFichier(source, cible, true), QString());
     EXPECT_EQ(lisFichier(cible), contenu);
     const auto sansUtilisateur = QFile::Permissions(0x7077); // the "User" bits follow who runs the test
     EXPECT_EQ(QFileInfo(cible).permissions() & sansUtilisateur, droits & sansUtilisateur);
@@ -51,11 +51,11 @@ TEST_F(CopieUnFichier, ReplacingKeepsTheReplacedFilesPermissions) {
 
 TEST_F(CopieUnFichier, StoppedOrOvertakenCopiesLeaveEverythingAsItWas) {
     ASSERT_TRUE(ecrisFichier(cible, "ancien"));
-    EXPECT_NE(fichiers::copieFichier(source, cible, [](qint64, qint64) { return false; }), QString());
+    EXPECT_NE(fichiers::copieFichier(source, cible, true, [](qint64, qint64) { return false; }), QString());
     EXPECT_EQ(lisFichier(cible), "ancien");
     // A file of the target's name appears while a new copy runs: it stays.
     const QString nouvelle = dossier.filePath("nouvelle.jpg");
-    const QString erreur = fichiers::copieFichier(source, nouvelle, [&](qint64, qint64) {
+    const QString erreur = fichiers::copieFichier(source, nouvelle, false, [&](qint64, qint64) {
         if (!QFileInfo::exists(nouvelle))
             ecrisFichier(nouvelle, "arrivee");
         return true;
@@ -63,7 +63,7 @@ TEST_F(CopieUnFichier, StoppedOrOvertakenCopiesLeaveEverythingAsItWas) {
     EXPECT_EQ(erreur, QStringLiteral("un fichier de ce nom est apparu entre-temps"));
     EXPECT_EQ(lisFichier(nouvelle), "arrivee");
     EXPECT_EQ(entrees(), (QStringList{"cible.jpg", "nouvelle.jpg", "source.jpg"}));
-    EXPECT_NE(fichiers::copieFichier(dossier.filePath("absent.jpg"), cible), QString());
+    EXPECT_NE(fichiers::copieFichier(dossier.filePath("absent.jpg"), cible, true), QString());
 }
 
 } // namespace

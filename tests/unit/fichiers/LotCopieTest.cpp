@@ -2,17 +2,21 @@
 // check, links that follow moved files, and faults that must never cost a byte.
 #include "core/acces/ListeLiens.h"
 #include "core/fichiers/LotCopie.h"
+#include "core/shell/NomsOctets.h"
 #include "support/FichiersTest.h"
 #include "support/Pannes.h"
 #include "support/PortsScriptes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -169,6 +173,93 @@ TEST_F(Lot, SameFileByAnotherPathIsLeftAlone) {
     LotCopie(ports, true).execute(source, noms, racine.path() + "/lien/");
     EXPECT_EQ(lisFichier(source + "f0.jpg"), "source 0");
     EXPECT_TRUE(ports.questions.isEmpty());
+}
+
+// A target whose name is a link to the source itself: a move would lose the file, a copy would
+// write it over itself. Nothing is done, the user is told why, and the batch does not claim
+// it ended.
+TEST_F(Lot, TargetThatIsALinkToItsSourceIsToldAndNotDone) {
+    const QStringList noms = fichiers(2);
+    ASSERT_TRUE(QFile::link(source + "f0.jpg", destination + "f0.jpg"));
+    for (const bool deplacement : {true, false}) {
+        ports.signales.clear();
+        ports.messages.clear();
+        const LotCopie::Bilan bilan = LotCopie(ports, deplacement).execute(source, noms, destination);
+        EXPECT_FALSE(bilan.complet) << deplacement;
+        EXPECT_EQ(bilan.faits, 0) << deplacement;
+        EXPECT_EQ(lisFichier(source + "f0.jpg"), "source 0");
+        EXPECT_TRUE(QFileInfo(destination + "f0.jpg").isSymLink());
+        ASSERT_EQ(ports.signales.size(), 1) << deplacement;
+        EXPECT_TRUE(ports.signales[0].contains(destination + "f0.jpg")) << qPrintable(ports.signales[0]);
+        EXPECT_TRUE(ports.signales[0].contains(QStringLiteral("même fichier"))) << qPrintable(ports.signales[0]);
+        EXPECT_FALSE(ports.messages.contains(deplacement ? "L316" : "L314")) << deplacement;
+    }
+    EXPECT_TRUE(ports.questions.isEmpty());
+}
+
+// A name that was free when the batch looked, taken by another program before the copy: the
+// copy fails, saying so, and the newcomer keeps its bytes.
+struct PortsArrivee : PortsScriptes {
+    std::function<void(const QString&)> avantCopie; // just before the copy, after the question
+    qint64 espaceLibre(const QString& cible) override {
+        if (avantCopie)
+            avantCopie(cible);
+        return libre;
+    }
+};
+
+TEST_F(Lot, NameTakenAfterTheBatchLookedIsNeverReplaced) {
+    const QStringList noms = fichiers(1);
+    PortsArrivee arrivee;
+    arrivee.avantCopie = [](const QString& cible) { ecrisFichier(cible, "nouveau venu"); };
+    EXPECT_FALSE(LotCopie(arrivee, false).execute(source, noms, destination).complet);
+    EXPECT_EQ(lisFichier(destination + "f0.jpg"), "nouveau venu");
+    ASSERT_EQ(arrivee.signales.size(), 1);
+    EXPECT_TRUE(arrivee.signales[0].contains("apparu entre-temps")) << qPrintable(arrivee.signales[0]);
+
+    // A move that copies because the file system cannot rename the file (here its folder is
+    // locked; another volume does the same): the newcomer stays, and so does the source.
+    QFile::remove(destination + "f0.jpg");
+    arrivee.signales.clear();
+    DossierVerrouille verrou(source);
+    if (!verrou.actif())
+        GTEST_SKIP() << qPrintable(verrou.raison());
+    EXPECT_FALSE(LotCopie(arrivee, true).execute(source, noms, destination).complet);
+    EXPECT_EQ(lisFichier(destination + "f0.jpg"), "nouveau venu");
+    EXPECT_EQ(lisFichier(source + "f0.jpg"), "source 0");
+    ASSERT_EQ(arrivee.signales.size(), 1);
+    EXPECT_TRUE(arrivee.signales[0].contains("apparu entre-temps")) << qPrintable(arrivee.signales[0]);
+}
+
+// Names that are not UTF-8 (an old archive's Latin-1): the free-space and existence checks look
+// at the very files, so a copy and a move from or into such a name succeed, and take the file
+// itself, not the one whose name Qt would have made of it.
+TEST_F(Lot, LatinOneSourceOrDestinationIsCopiedAndMoved) {
+    struct PortsDisque : PortsScriptes {
+        qint64 espaceLibre(const QString& cible) override { return fichiers::espaceLibre(cible); }
+    } disque;
+    const QString latin = nomDepuisOctets("caf\xe9.jpg");
+    const QString dossierLatin = nomDepuisOctets(QFile::encodeName(racine.path()) + "/\xe9t\xe9/");
+    ASSERT_EQ(::mkdir(octetsDuNom(dossierLatin).constData(), 0755), 0);
+    ecris(source + latin, "latin");
+    ecris(source + nomDepuisOctets("caf\xef\xbf\xbd.jpg"), "jumeau");
+    ecris(source + "plain.jpg", "plain");
+    const struct {
+        QString nom;
+        QString vers;
+    } cas[] = {{latin, destination}, {"plain.jpg", dossierLatin}};
+    for (const auto& c : cas) {
+        const QByteArray contenu = lisFichier(source + c.nom);
+        for (const bool deplacement : {false, true}) {
+            disque.signales.clear();
+            disque.reponses = {Remplacement::Remplacer};
+            EXPECT_TRUE(LotCopie(disque, deplacement).execute(source, {c.nom}, c.vers).complet);
+            EXPECT_EQ(disque.signales, QStringList()) << deplacement;
+            EXPECT_EQ(lisFichier(c.vers + c.nom), contenu) << deplacement;
+            EXPECT_EQ(fichiers::nomPris(source + c.nom), !deplacement);
+        }
+    }
+    EXPECT_EQ(lisFichier(source + nomDepuisOctets("caf\xef\xbf\xbd.jpg")), "jumeau");
 }
 
 } // namespace

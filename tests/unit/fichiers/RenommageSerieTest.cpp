@@ -211,7 +211,8 @@ TEST_F(Serie, LinksFollowRenamedFilesOneNoticeEach) {
     const RenommageSerie::Bilan bilan = renommage.serie(dossier, noms, "Vacances", "1", false);
     EXPECT_EQ(bilan.liensModifies, 1);
     EXPECT_EQ(ports.liens_.liste().ligne(1), "Plage\t" + dossier + "Vacances2.jpg");
-    EXPECT_EQ(ports.avis, (QStringList{"2 Plage", "1 Accès direct(s) modifié(s)"}));
+    // The notice gives the link's position in the list, counted from 0.
+    EXPECT_EQ(ports.avis, (QStringList{"1 Plage", "1 Accès direct(s) modifié(s)"}));
     // Copies leave the links where they were.
     ports.avis.clear();
     renommage.serie(dossier, {"Vacances2.jpg"}, "Double", "1", true);
