@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# What carrying a camera's metadata costs a conversion, side by side with ImageMagick, which
-# also keeps it: the 60 photographs of bench/run_resample_bench.sh, once as they are (no
+# What carrying a camera's metadata costs a conversion, side by side with ImageMagick and vips,
+# which also keep it: the 60 photographs of bench/run_resample_bench.sh, once as they are (no
 # metadata) and once as a camera leaves them (EXIF with date, camera, exposure and GPS, an
 # embedded thumbnail, XMP and an ICC profile, put in by the exiv2 tool), each converted to JPEG
-# at quality 75 by lumeo-cli and by mogrify. Installs the tools (needed here only), builds the
-# optimised program, makes its data under build/bench-data/metadata, times each with hyperfine,
-# then checks that every output kept the camera's date taken and its profile.
+# at quality 75 by lumeo-cli and by mogrify, and to TIFF PackBits by lumeo-cli and by one
+# `vips copy` per file. Installs the tools (needed here only), builds the optimised program,
+# makes its data under build/bench-data/metadata, times each with hyperfine, then checks that
+# every output kept the camera's date taken and its profile, and that libtiff reads every TIFF
+# as one whole page.
 # Usage: bench/run_metadata_bench.sh [RUNS]      (JOBS=n sets the build's parallel jobs, default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +15,7 @@ runs=${1:-5}
 
 scripts/deps.sh
 . bench/outils.sh
-installe_outils imagemagick hyperfine exiv2 icc-profiles-free
+installe_outils imagemagick hyperfine exiv2 icc-profiles-free libvips-tools libtiff-tools
 
 [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release -j"${JOBS:-2}" --target lumeo-cli
@@ -56,14 +58,29 @@ hyperfine -w 1 -r "$runs" --prepare "rm -f out/*" \
     "mogrify -path out -format jpg -quality 75 plain/*.jpg" \
     "mogrify -path out -format jpg -quality 75 camera/*.jpg"
 
+echo "== 60 photographs of 6 megapixels to TIFF PackBits, against one vips copy per file"
+hyperfine -w 1 -r "$runs" --prepare "rm -f out/*" \
+    "$bin/lumeo-cli convert --format tif --tiff packbits --dest out plain/*.jpg" \
+    "for f in plain/*.jpg; do vips copy \$f out/\$(basename \$f .jpg).tif[compression=packbits]; done" \
+    "$bin/lumeo-cli convert --format tif --tiff packbits --dest out camera/*.jpg" \
+    "for f in camera/*.jpg; do vips copy \$f out/\$(basename \$f .jpg).tif[compression=packbits]; done"
+
 echo "== what the outputs of the camera's photographs kept"
 rm -f out/*
 "$bin/lumeo-cli" convert --format jpg --quality 75 --dest out camera/*.jpg
-kept=0
-for f in out/*.jpg; do
+"$bin/lumeo-cli" convert --format tif --tiff packbits --dest out camera/*.jpg
+kept=0 pages=0
+for f in out/*.jpg out/*.tif; do
     if exiv2 -g Exif.Photo.DateTimeOriginal -Pv "$f" 2>/dev/null | grep -q "2024:06:01 10:20:30" &&
         [ "$(exiv2 -pC "$f" 2>/dev/null | wc -c)" -gt 0 ]; then
         kept=$((kept + 1))
     fi
 done
-echo "$kept of $(ls out/*.jpg | wc -l) outputs kept the date taken and the ICC profile"
+for f in out/*.tif; do
+    report=$(tiffinfo "$f" 2>&1)
+    if [ "$(grep -c '^=== TIFF directory' <<<"$report")" -eq 1 ] && ! grep -qiE 'error|missing' <<<"$report"; then
+        pages=$((pages + 1))
+    fi
+done
+echo "$kept of $(ls out/*.jpg out/*.tif | wc -l) outputs kept the date taken and the ICC profile"
+echo "$pages of $(ls out/*.tif | wc -l) TIFF outputs are one whole page that libtiff reads without an error"

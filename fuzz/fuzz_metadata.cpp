@@ -1,70 +1,56 @@
 // Fuzz target: any bytes as the source of a save's metadata. Carrying it into a JPEG, a PNG
 // and a TIFF, whole, in part or not at all, always writes a file that decodes to the same
-// picture: metadata never costs the pixels.
+// picture (a TIFF of one page): metadata never costs the pixels. The work runs in this process (no
+// child, no time bound), so that the fuzzer sees what it reaches.
 #include "imaging/ImageLoader.h"
-#include "imaging/ImageWriter.h"
 #include "imaging/Metadata.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PngCodec.h"
+#include "imaging/codecs/TiffCodec.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-struct Cibles {
-    QTemporaryDir dossier;
-    QString source = dossier.filePath(QStringLiteral("source"));
-    QImage image;
-    QByteArray jpeg, png, tiff;
-
-    Cibles() {
-        image = QImage(16, 8, QImage::Format_RGB32);
-        image.fill(qRgb(10, 200, 30));
-        jpeg = ecrit(QStringLiteral("c.jpg"));
-        png = ecrit(QStringLiteral("c.png"));
-        tiff = ecrit(QStringLiteral("c.tif"));
+QString encoded(imaging::FileType type, const QImage& image, const QByteArray& metadata,
+                QIODevice& out) {
+    switch (type) {
+    case imaging::FileType::Jpeg:
+        return imaging::encodeJpeg(image, {75, false, false, false, metadata}, out);
+    case imaging::FileType::Png:
+        return imaging::encodePng(image, {false, 0, metadata}, out);
+    default:
+        return imaging::encodeTiff(image, imaging::TiffCompression::None, out, {}, metadata);
     }
-    QByteArray ecrit(const QString& nom) {
-        imaging::SaveParameters p;
-        p.reset();
-        const QString chemin = dossier.filePath(nom);
-        if (!imaging::writeImage(chemin, image, p).isEmpty())
-            __builtin_trap();
-        QFile f(chemin);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-};
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Cibles cibles;
-    {
-        QFile f(cibles.source);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            __builtin_trap();
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
-    const struct {
-        imaging::FileType type;
-        const QByteArray& octets;
-    } cas[] = {{imaging::FileType::Jpeg, cibles.jpeg},
-               {imaging::FileType::Png, cibles.png},
-               {imaging::FileType::Tiff, cibles.tiff}};
-    for (const auto& c : cas) {
+    static const QImage image = [] {
+        QImage i(16, 8, QImage::Format_RGB32);
+        i.fill(qRgb(10, 200, 30));
+        return i;
+    }();
+    const QByteArrayView source(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const imaging::FileType type :
+         {imaging::FileType::Jpeg, imaging::FileType::Png, imaging::FileType::Tiff}) {
+        const imaging::MetadataBlock block =
+            imaging::metadataBlock(source, type, image.size(), false);
         QByteArray octets;
         QBuffer sortie(&octets);
-        sortie.open(QIODevice::WriteOnly);
-        imaging::MetadataCarry carry{cibles.source};
-        if (!imaging::writeWithMetadata(carry, c.type, cibles.image.size(), c.octets, sortie).isEmpty())
+        sortie.open(QIODevice::ReadWrite);
+        if (!encoded(type, image, block.bytes, sortie).isEmpty())
             __builtin_trap();
-        const imaging::Decoded relu = imaging::decodeAs(c.type, octets, {});
-        if (!relu.ok() || relu.image.size() != cibles.image.size())
+        const imaging::Decoded relu = imaging::decodeAs(type, octets, {});
+        if (!relu.ok() || relu.image.size() != image.size())
+            __builtin_trap();
+        // A TIFF holds one page: the metadata joins it, never as a directory of its own.
+        if (type == imaging::FileType::Tiff && imaging::tiffPageCount(octets) != 1)
             __builtin_trap();
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "ImageWriter.h"
 
 #include "Formats.h"
+#include "OutputFile.h"
 #include "codecs/JpegCodec.h"
 #include "codecs/PcxCodec.h"
 #include "codecs/PictureKind.h"
@@ -8,10 +9,8 @@
 #include "codecs/QtCodec.h"
 #include "codecs/TgaCodec.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace imaging {
 namespace {
@@ -20,14 +19,15 @@ QString writeBytes(const QByteArray& bytes, QIODevice& out) {
     return out.write(bytes) == bytes.size() ? QString() : out.errorString();
 }
 
-QString encode(FileType type, const QString& path, const QImage& image,
-               const SaveParameters& p, QIODevice& out, const ProgressCallback& progress) {
+// Encodes `image` into `out`, the metadata block of its format put in.
+QString encode(FileType type, const QString& path, const QImage& image, const SaveParameters& p,
+               QIODevice& out, const ProgressCallback& progress, const QByteArray& metadata) {
     switch (type) {
     case FileType::Jpeg:
-        return encodeJpeg(image, {p.jpegQuality, p.jpegProgressive, p.jpegGrey, p.jpegPlain}, out,
+        return encodeJpeg(image, {p.jpegQuality, p.jpegProgressive, p.jpegGrey, p.jpegPlain, metadata}, out,
                           progress);
-    case FileType::Png: return encodePng(image, {p.pngInterlace, p.pngLevel}, out, progress);
-    case FileType::Tiff: return encodeTiff(image, p.tiffCompression, out, progress);
+    case FileType::Png: return encodePng(image, {p.pngInterlace, p.pngLevel, metadata}, out, progress);
+    case FileType::Tiff: return encodeTiff(image, p.tiffCompression, out, progress, metadata);
     case FileType::Pcx: {
         QByteArray bytes;
         const QString refused = encodePcx(image, p.pcxRle, bytes);
@@ -45,7 +45,7 @@ QString encode(FileType type, const QString& path, const QImage& image,
                             "bmp", out);
     }
     case FileType::Pnm: {
-        const QString suffix = QFileInfo(path).suffix().toLower();
+        const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
         const QByteArray format = suffix == QLatin1String("pxm") ? "ppm" : suffix.toLatin1();
         return encodeWithQt(image, format.constData(), out);
     }
@@ -61,39 +61,30 @@ bool isReadOnly(const QFileInfo& file) {
 
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress, MetadataCarry* metadata) {
+    if (metadata != nullptr)
+        metadata->notCarried.clear();
     const QString name = QDir::toNativeSeparators(path);
     const FileType type = typeForWriting(path);
     if (type == FileType::Unknown)
         return QStringLiteral("%1: no picture format is written with this extension").arg(name);
     if (image.isNull())
         return QStringLiteral("%1: there is no picture to write").arg(name);
-    if (const QFileInfo target(path); target.exists() && isReadOnly(target))
-        return QStringLiteral("%1: the file is read-only").arg(name);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: cannot create the file: %2").arg(name, file.errorString());
-    QString error;
-    if (metadata != nullptr && !metadata->source.isEmpty() && holdsMetadata(type)) {
-        // The metadata goes in once the picture is whole: it is encoded in memory first, into
-        // room reserved at once (pages never written are never taken), not grown step by step.
-        QByteArray bytes;
-        bytes.reserve(qMin<qint64>(qint64{image.width()} * image.height() * 4 + (1 << 16), qint64{1} << 29));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadWrite);
-        error = encode(type, path, image, parameters, buffer, progress);
-        buffer.close();
-        if (error.isEmpty())
-            error = writeWithMetadata(*metadata, type, image.size(), bytes, file);
-    } else {
-        error = encode(type, path, image, parameters, file, progress);
-    }
+    OutputFile file(path);
+    if (!file.error().isEmpty())
+        return QStringLiteral("%1: %2").arg(name, file.error());
+    // The metadata is made ready first, so that the picture goes straight to the file with it.
+    const MetadataBlock block =
+        metadata != nullptr ? prepareMetadata(*metadata, type, image.size()) : MetadataBlock{};
+    QString error = encode(type, path, image, parameters, file.device(), progress, block.bytes);
     if (!error.isEmpty()) {
-        file.cancelWriting();
-        return QStringLiteral("%1: cannot write as %2: %3").arg(name, typeName(type), error);
+        // A failed system call says why in the system's words, whatever the encoder made of it.
+        const QString system = file.device().systemError();
+        return QStringLiteral("%1: cannot write as %2: %3").arg(name, typeName(type), system.isEmpty() ? error : system);
     }
-    if (!file.commit())
-        return QStringLiteral("%1: cannot complete the file: %2").arg(name, file.errorString());
+    if (const QString failed = file.commit(); !failed.isEmpty())
+        return QStringLiteral("%1: cannot complete the file: %2").arg(name, failed);
+    if (metadata != nullptr)
+        metadata->notCarried = block.notCarried;
     return {};
 }
 

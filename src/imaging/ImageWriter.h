@@ -11,11 +11,13 @@
 namespace imaging {
 
 // Writes `image` to `path` in the format its extension names, with `parameters`. The picture
-// goes to a temporary file in the target's folder that replaces the target only once complete:
-// a failure leaves an existing target untouched and no stray file. A read-only target is
-// refused. Returns an empty text on success, else what failed, naming the file.
+// goes to a temporary file in the target's folder that replaces the target only once complete
+// and on the disk: a failure leaves an existing target untouched and no stray file. The path
+// may hold a name that is not valid UTF-8 (see NomsOctets.h). A folder and a read-only target
+// are refused. Returns an empty text on success, else what failed, naming the file.
 // With `metadata`, the picture takes what its format can hold of its source's metadata; when
-// that cannot be done the picture is written without, and `metadata->notCarried` says why.
+// that cannot be done the picture is written without, and `metadata->notCarried` says why. It
+// says nothing when the write itself failed.
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress = {}, MetadataCarry* metadata = nullptr);
 

@@ -3,9 +3,11 @@
 #include "Formats.h"
 
 #include <QByteArray>
-#include <QIODevice>
+#include <QByteArrayView>
 #include <QSize>
 #include <QString>
+
+#include <chrono>
 
 namespace imaging {
 
@@ -21,14 +23,31 @@ struct MetadataCarry {
 // Whether a file of `type` can hold metadata: JPEG, PNG and TIFF.
 bool holdsMetadata(FileType type);
 
-// Writes to `out` the picture `encoded` (the complete bytes of a file of `type` holding upright
-// pixels of `size`) with what that format can hold of `carry.source`'s metadata: EXIF, XMP and
-// the ICC profile, and IPTC too in a JPEG. The orientation becomes 1, since the pixels are
-// written upright, and the pixel dimensions EXIF and XMP store become `size`; an embedded
-// thumbnail stays only when the pixels are as stored. Metadata that cannot be read or written
-// never stops the picture: it is then written as it is, and `carry.notCarried` says why.
-// Returns an empty text, or why writing to `out` failed.
-QString writeWithMetadata(MetadataCarry& carry, FileType type, QSize size, const QByteArray& encoded,
-                          QIODevice& out);
+// What a picture of `type` takes of its source's metadata, in that format's own terms, for
+// its encoder to put in as it writes: the APPn segments of a JPEG (EXIF, XMP, ICC, IPTC), the
+// chunks of a PNG (EXIF, XMP, ICC), or for a TIFF the start of a file whose first directory
+// holds EXIF, XMP and the ICC profile. The orientation becomes 1, since the pixels are
+// written upright; the pixel dimensions EXIF and XMP store become the new ones; the embedded
+// thumbnail stays only when the pixels are as stored, and never in a TIFF.
+struct MetadataBlock {
+    QByteArray bytes;   // empty: nothing to put in
+    QString notCarried; // what was left out, and why; empty when everything went along
+};
+
+// Metadata that exiv2 takes longer than this to read and put in is not carried.
+inline constexpr std::chrono::milliseconds kMetadataDeadline{5000};
+
+// The block for a picture of `size` written as `type` from `carry.source`. The source's
+// headers are looked at first: when they hold nothing to carry, nothing more is done. Else
+// exiv2 reads and writes the metadata in a child process, stopped once `deadline` has passed,
+// so that no file makes a save hang or fail: the picture then goes without, and the block
+// says why.
+MetadataBlock prepareMetadata(const MetadataCarry& carry, FileType type, QSize size,
+                              std::chrono::milliseconds deadline = kMetadataDeadline);
+
+// The same block from the source file's bytes, made in this process without a time bound.
+// An XMP packet beyond kMaxXmpBytes, or one exiv2 cannot parse, is left out alone: EXIF, IPTC
+// and the profile still go along. What exiv2 cannot read otherwise leaves all out.
+MetadataBlock metadataBlock(QByteArrayView source, FileType type, QSize size, bool pixelsAsStored);
 
 } // namespace imaging

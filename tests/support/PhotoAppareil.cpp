@@ -1,10 +1,14 @@
 #include "PhotoAppareil.h"
 
 #include "imaging/ImageWriter.h"
+#include "imaging/codecs/ContainerParts.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -68,6 +72,81 @@ bool ecrisJpegExifAbime(const QString& chemin, const QImage& raster) {
            fichier.write(jpeg.left(2) + app1 + jpeg.mid(2)) == jpeg.size() + app1.size();
 }
 
+namespace {
+
+QByteArray segmentXmp(const QByteArray& paquet) {
+    const QByteArray charge = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + paquet;
+    QByteArray segment("\xFF\xE1\0\0", 4);
+    qToBigEndian<quint16>(quint16(charge.size() + 2), segment.data() + 2);
+    return segment + charge;
+}
+
+QByteArray morceauXmp(const QByteArray& paquet, bool compresse) {
+    const QByteArray donnees = QByteArray("XML:com.adobe.xmp\0", 18) + char(compresse ? 1 : 0) +
+                               QByteArray(3, '\0') + (compresse ? qCompress(paquet).mid(4) : paquet);
+    QByteArray morceau(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(donnees.size()), morceau.data());
+    const QByteArray typeEtDonnees = "iTXt" + donnees;
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(typeEtDonnees.constData()),
+                                        uInt(typeEtDonnees.size()))),
+                          crc.data());
+    return morceau + typeEtDonnees + crc;
+}
+
+} // namespace
+
+bool remplaceXmp(const QString& chemin, const QByteArray& paquet, bool compresse) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    // The new packet first, then every header part but the old packet, then the rest as it was.
+    QByteArray nouveaux;
+    qsizetype fin = 0;
+    bool lu = false;
+    if (octets.startsWith("\xFF\xD8")) {
+        nouveaux = octets.left(2) + segmentXmp(paquet);
+        fin = 2;
+        lu = imaging::forEachJpegSegment(octets, 2, [&](const imaging::JpegSegment& s) {
+            if (!(s.marker == 0xE1 && s.payload.startsWith("http://ns.adobe.com/xap/1.0/")))
+                nouveaux.append(s.whole);
+            fin = s.whole.data() + s.whole.size() - octets.constData();
+            return true;
+        });
+    } else {
+        nouveaux = octets.left(8);
+        fin = 8;
+        lu = imaging::forEachPngChunk(octets, 8, [&](const imaging::PngChunk& c) {
+            if (!(c.type == "iTXt" && c.data.startsWith("XML:com.adobe.xmp")))
+                nouveaux.append(c.whole);
+            if (c.type == "IHDR")
+                nouveaux += morceauXmp(paquet, compresse);
+            fin = c.whole.data() + c.whole.size() - octets.constData();
+            return true;
+        });
+    }
+    return lu && fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           fichier.write(nouveaux + octets.mid(fin)) == nouveaux.size() + octets.size() - fin;
+}
+
+QByteArray xmpDeProprietes(int nombre) {
+    QByteArray paquet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                        "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
+                        "rdf:about='' xmlns:lm='http://ns.lumeo.test/1.0/'>";
+    for (int i = 0; i < nombre; ++i)
+        paquet += "<lm:p" + QByteArray::number(i) + ">v</lm:p" + QByteArray::number(i) + ">";
+    return paquet + "</rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
+QByteArray xmpIllisible() {
+    return "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+           "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+           "xmlns:dc='http://purl.org/dc/elements/1.1/' dc:format='image/jpeg'>"
+           "<dc:format>image/png</dc:format></rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
 Relue relis(const QString& chemin) {
     Relue r;
     try {
@@ -99,6 +178,7 @@ Relue relis(const QString& chemin) {
             r.icc = QByteArray(reinterpret_cast<const char*>(image->iccProfile()->pData_),
                                qsizetype(image->iccProfile()->size_));
         r.champsExif = int(exif.count());
+        r.champsXmp = int(image->xmpData().count());
         r.lue = true;
     } catch (const std::exception&) {
     }

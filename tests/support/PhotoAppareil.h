@@ -26,6 +26,17 @@ bool ecrisPhotoAppareil(const QString& chemin, const QImage& raster, int orienta
 // entries. Returns false when it could not.
 bool ecrisJpegExifAbime(const QString& chemin, const QImage& raster);
 
+// Puts `paquet` in place of the XMP packet of the JPEG or PNG at `chemin`, as raw bytes that no
+// XMP library parses on the way (a PNG's packet deflated when `compresse`). Returns false when
+// it could not.
+bool remplaceXmp(const QString& chemin, const QByteArray& paquet, bool compresse = false);
+
+// An XMP packet of `nombre` properties, ten thousand of them making about 200 KB.
+QByteArray xmpDeProprietes(int nombre);
+
+// An XMP packet that no XMP parser accepts: one property given twice.
+QByteArray xmpIllisible();
+
 // What exiv2 reads back from a file.
 struct Relue {
     bool lue = false;
@@ -35,6 +46,7 @@ struct Relue {
     bool vignette = false;
     QByteArray icc;
     int champsExif = 0;
+    int champsXmp = 0;
 };
 Relue relis(const QString& chemin);
 

@@ -23,6 +23,11 @@ struct DecodeOptions {
     // The bytes this decode may take (see Limits.h): a file that would need more is refused
     // before anything large is allocated.
     std::int64_t memoryBudget = kOpenBudget;
+    // How the stored raster is seen (the values of Orientation.h). The JPEG and PNG decoders,
+    // whose files carry it, place each row straight where it belongs upright, so that a picture
+    // stored sideways is never held twice; the other decoders ignore it. `targetSize` is that
+    // of the stored raster.
+    int orientation = 1;
 };
 
 // The result of one decoder: a picture, or the reason there is none.

@@ -1,11 +1,13 @@
 #include "JpegCodec.h"
 
 #include "../Limits.h"
-#include "../PictureMemory.h"
+#include "../Orientation.h"
+#include "ContainerParts.h"
 #include "Guarded.h"
 
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -124,10 +126,9 @@ constexpr J_COLOR_SPACE kQtRgb32 = JCS_EXT_ARGB;
 
 // CMYK rows arrive as four bytes a pixel, as wide as an RGB32 row: converted in place.
 // Adobe's writers store the components inverted, which their APP14 marker tells.
-void cmykToRgb(QImage& image, int y, bool inverted) {
-    std::uint8_t* row = image.scanLine(y);
+void cmykToRgb(std::uint8_t* row, int width, bool inverted) {
     auto* out = reinterpret_cast<QRgb*>(row);
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
         int c = row[4 * x], m = row[4 * x + 1], ye = row[4 * x + 2], k = row[4 * x + 3];
         if (!inverted) {
             c = 255 - c;
@@ -243,35 +244,40 @@ Decoded decodeJpeg(QByteArrayView data, const DecodeOptions& options) {
         return Decoded::failure(d.failure("cannot start decoding"));
     }
 
-    QImage image = newPicture(static_cast<int>(d.info.output_width),
-                              static_cast<int>(d.info.output_height), format);
-    if (image.isNull())
+    // libjpeg delivers a row of MCUs at a time; a picture stored sideways is turned in bands of
+    // whole rows of MCUs, at least 16 rows, so that each of its lines takes a run of pixels.
+    const int mcuRows = std::max(1, d.info.max_v_samp_factor * scale);
+    const int width = static_cast<int>(d.info.output_width);
+    const int height = static_cast<int>(d.info.output_height);
+    UprightRows picture(QSize(width, height), format, options.orientation,
+                        (16 + mcuRows - 1) / mcuRows * mcuRows);
+    if (picture.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
     ProgressSteps progress(options.progress);
-    const int height = image.height();
     const bool inverted = d.info.saw_Adobe_marker;
     while (static_cast<int>(d.info.output_scanline) < height) {
         if (!progress.report(d.info.output_scanline, height))
             return Decoded::cancel();
         const int first = static_cast<int>(d.info.output_scanline);
         JSAMPROW rows[16];
-        const int count = std::min(16, height - first);
+        const int count = std::min({16, picture.band() - first % picture.band(), height - first});
         for (int i = 0; i < count; ++i)
-            rows[i] = image.scanLine(first + i);
+            rows[i] = picture.row(first + i);
         if (!guarded(d.error.jump, [&info = d.info, &rows, count] {
                 jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count));
             }))
             return Decoded::failure(d.failure("corrupt picture data"));
         if (cmyk)
             for (int y = first; y < static_cast<int>(d.info.output_scanline); ++y)
-                cmykToRgb(image, y, inverted);
+                cmykToRgb(picture.row(y), width, inverted);
+        picture.written(static_cast<int>(d.info.output_scanline));
     }
     // Data that ends early, which libjpeg would fill with grey, is refused rather than shown
     // half grey; other warnings (stray bytes between markers) are common and harmless.
     if (d.error.truncated)
         return Decoded::failure(QStringLiteral("the picture data is truncated"));
     progress.report(1, 1);
-    return {image, {}, false};
+    return {picture.take(), {}, false};
 }
 
 QString encodeJpeg(const QImage& source, const JpegWriteOptions& options, QIODevice& out,
@@ -282,11 +288,16 @@ QString encodeJpeg(const QImage& source, const JpegWriteOptions& options, QIODev
         return QStringLiteral("empty picture");
     if (image.width() > 65500 || image.height() > 65500)
         return QStringLiteral("the picture is too large for JPEG");
+    std::vector<JpegSegment> segments;
+    forEachJpegSegment(options.segments, 0, [&segments](const JpegSegment& s) {
+        segments.push_back(s);
+        return true;
+    });
     Compressor c(out);
     const JpegWriteOptions o = options;
     const auto width = static_cast<JDIMENSION>(image.width());
     const auto height = static_cast<JDIMENSION>(image.height());
-    if (!guarded(c.error.jump, [&info = c.info, o, width, height] {
+    if (!guarded(c.error.jump, [&info = c.info, o, width, height, &segments] {
             info.image_width = width;
             info.image_height = height;
             info.input_components = o.grey ? 1 : 4;
@@ -299,6 +310,9 @@ QString encodeJpeg(const QImage& source, const JpegWriteOptions& options, QIODev
             if (o.progressive && !o.plain)
                 jpeg_simple_progression(&info);
             jpeg_start_compress(&info, TRUE);
+            for (const JpegSegment& s : segments)
+                jpeg_write_marker(&info, s.marker, reinterpret_cast<const JOCTET*>(s.payload.data()),
+                                  static_cast<unsigned>(s.payload.size()));
         }))
         return QStringLiteral("cannot start the JPEG encoder: %1")
             .arg(QString::fromLocal8Bit(c.error.message));

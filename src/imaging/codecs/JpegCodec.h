@@ -24,6 +24,8 @@ struct JpegWriteOptions {
     // The plain encoder: quality and grey only, baseline YCbCr as libjpeg does by default.
     // Otherwise a colour picture is stored with RGB components, not YCbCr.
     bool plain = false;
+    // Whole APPn segments (EXIF, XMP, ICC, IPTC) written right after the encoder's own header.
+    QByteArrayView segments = {};
 };
 
 // Writes `image`; returns an empty text on success, else what failed.

@@ -1,7 +1,8 @@
 #include "PngCodec.h"
 
 #include "../Limits.h"
-#include "../PictureMemory.h"
+#include "../Orientation.h"
+#include "ContainerParts.h"
 #include "Guarded.h"
 #include "PictureKind.h"
 
@@ -156,7 +157,12 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options) {
         }))
         return Decoded::failure(QStringLiteral("cannot read the PNG header: ") + r.failure());
     const QImage::Format format = formatFor(r.png, r.info, h);
-    if (auto refused = sizeRefusal(h.width, h.height, format, options))
+    const bool interlaced = png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE;
+    // libpng fills an interlaced picture's rows pass after pass, so they must stay where it left
+    // them: such a picture stored sideways is decoded whole, then turned into a second one.
+    const bool turnAfter = interlaced && orientationSwapsSides(options.orientation);
+    if (auto refused = sizeRefusal(h.width, h.height, format, options,
+                                   turnAfter ? pictureBytes(h.width, h.height, format) : 0))
         return *refused;
 
     int passes = 1;
@@ -168,27 +174,35 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options) {
             rowBytes = png_get_rowbytes(r.png, r.info);
         }))
         return Decoded::failure(QStringLiteral("cannot decode the PNG: ") + r.failure());
-    QImage image = newPicture(static_cast<int>(h.width), static_cast<int>(h.height), format);
-    if (image.isNull())
+    const QSize stored(static_cast<int>(h.width), static_cast<int>(h.height));
+    UprightRows picture(stored, format, turnAfter ? 1 : options.orientation);
+    if (picture.isNull())
         return Decoded::failure(QStringLiteral("not enough memory for the picture"));
-    if (rowBytes != (static_cast<png_size_t>(image.width()) * image.depth() + 7) / 8)
+    if (rowBytes != (static_cast<png_size_t>(stored.width()) * picture.picture().depth() + 7) / 8)
         return Decoded::failure(QStringLiteral("unexpected PNG row layout"));
     if (format == QImage::Format_Mono)
-        image.setColorTable(h.colourType == PNG_COLOR_TYPE_PALETTE
-                                ? paletteOf(r.png, r.info)
-                                : QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        picture.picture().setColorTable(h.colourType == PNG_COLOR_TYPE_PALETTE
+                                            ? paletteOf(r.png, r.info)
+                                            : QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)});
 
     ProgressSteps progress(options.progress);
-    const std::int64_t total = std::int64_t{passes} * image.height();
+    const std::int64_t total = std::int64_t{passes} * stored.height();
     for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (!progress.report(std::int64_t{pass} * image.height() + y, total))
+        for (int y = 0; y < stored.height(); ++y) {
+            if (!progress.report(std::int64_t{pass} * stored.height() + y, total))
                 return Decoded::cancel();
-            png_bytep row = image.scanLine(y);
+            png_bytep row = picture.row(y);
             if (!guarded(r.error.jump, [&r, row] { png_read_row(r.png, row, nullptr); }))
                 return Decoded::failure(QStringLiteral("corrupt picture data: ") + r.failure());
+            if (pass == passes - 1)
+                picture.written(y + 1);
         }
     }
+    QImage image = picture.take();
+    if (turnAfter)
+        image = upright(std::move(image), options.orientation);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory to turn the picture upright"));
     progress.report(1, 1);
     // Black and white come back with index 0 black, as from the other readers.
     if (format == QImage::Format_Mono)
@@ -222,6 +236,11 @@ QString encodePng(const QImage& source, const PngWriteOptions& options, QIODevic
     if (image.isNull())
         return QStringLiteral("empty picture");
 
+    std::vector<PngChunk> chunks;
+    forEachPngChunk(options.chunks, 0, [&chunks](const PngChunk& c) {
+        chunks.push_back(c);
+        return true;
+    });
     Writer w;
     if (!w.png || !w.info)
         return QStringLiteral("not enough memory");
@@ -238,6 +257,9 @@ QString encodePng(const QImage& source, const PngWriteOptions& options, QIODevic
                          static_cast<png_uint_32>(image.height()), depth, colourType, interlace,
                          PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
             png_write_info(w.png, w.info);
+            for (const PngChunk& c : chunks)
+                png_write_chunk(w.png, reinterpret_cast<png_const_bytep>(c.type.data()),
+                                reinterpret_cast<png_const_bytep>(c.data.data()), c.data.size());
             if (colourType == PNG_COLOR_TYPE_RGB || colourType == PNG_COLOR_TYPE_RGB_ALPHA) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
                 png_set_bgr(w.png);

@@ -15,6 +15,9 @@ Decoded decodePng(QByteArrayView data, const DecodeOptions& options);
 struct PngWriteOptions {
     bool interlace = false;
     int level = 0; // deflate level, 0 (stored) to 9
+    // Whole chunks (EXIF, XMP, ICC) written right after the header chunk; libpng writes
+    // their CRC anew.
+    QByteArrayView chunks = {};
 };
 
 // Writes `image`; returns an empty text on success, else what failed.

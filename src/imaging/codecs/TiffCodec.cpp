@@ -5,6 +5,7 @@
 #include "../Orientation.h"
 #include "../PictureMemory.h"
 #include "PictureKind.h"
+#include "TiffJoin.h"
 #include "TiffSamples.h"
 
 #include <tiffio.h>
@@ -357,7 +358,7 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
 }
 
 QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice& out,
-                   const ProgressCallback& progressCallback) {
+                   const ProgressCallback& progressCallback, QByteArrayView metadata) {
     const PictureKind kind = pictureKind(source);
     QImage image;
     std::uint16_t bits = 8, samples = 3, photometric = PHOTOMETRIC_RGB;
@@ -388,10 +389,13 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
     else if (compression == TiffCompression::Ccitt && kind == PictureKind::BlackWhite)
         scheme = COMPRESSION_CCITTRLE;
 
+    // The picture goes after the metadata, as libtiff appends a page to a file.
+    if (!metadata.isEmpty() && (out.write(metadata.data(), metadata.size()) != metadata.size() || !out.seek(0)))
+        return out.errorString();
     Memory memory;
     memory.out = &out;
     {
-        const TiffHandle tif = open(memory, "w", kMaxPixels * 4);
+        const TiffHandle tif = open(memory, metadata.isEmpty() ? "w" : "a", kMaxPixels * 4);
         if (!tif)
             return QStringLiteral("cannot start the TIFF encoder: ") + memory.error;
         TIFF* t = tif.get();
@@ -428,7 +432,7 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
         if (!TIFFFlush(t))
             return QStringLiteral("TIFF encoding failed: ") + memory.error;
     }
-    return {};
+    return metadata.isEmpty() ? QString() : joinFirstDirectories(out);
 }
 
 int tiffPageCount(QByteArrayView data) {

@@ -19,8 +19,10 @@ int tiffPageCount(QByteArrayView data);
 enum class TiffCompression { None, Ccitt, PackBits };
 
 // Writes `image`. CCITT modified Huffman applies to 1-bit black and white pictures only; any
-// other picture is then written uncompressed. Returns an empty text on success.
+// other picture is then written uncompressed. With `metadata` (the start of a TIFF file whose
+// first directory holds metadata tags), the file starts with it and that directory's tags
+// join the picture's: `out` must then be readable too. Returns an empty text on success.
 QString encodeTiff(const QImage& image, TiffCompression compression, QIODevice& out,
-                   const ProgressCallback& progress = {});
+                   const ProgressCallback& progress = {}, QByteArrayView metadata = {});
 
 } // namespace imaging

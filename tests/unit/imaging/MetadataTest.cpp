@@ -13,11 +13,62 @@
 #include "support/FichiersTest.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <tiffio.h>
+
+#include <cstdarg>
+#include <cstdio>
+
 namespace {
+
+extern "C" int noteErreurTiff(TIFF*, void* erreurs, const char*, const char* format, va_list arguments) {
+    char texte[300];
+    std::vsnprintf(texte, sizeof texte, format, arguments);
+    *static_cast<QString*>(erreurs) += QString::fromLocal8Bit(texte) + QLatin1Char('\n');
+    return 1;
+}
+
+// What libtiff itself makes of a TIFF file: its pages, each with its size, and each page's
+// EXIF directory; the errors it reported on the way (none for a well-formed file).
+struct LuParLibtiff {
+    int pages = 0;
+    QString erreurs;
+};
+
+LuParLibtiff litParLibtiff(const QString& chemin) {
+    LuParLibtiff lu;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, noteErreurTiff, &lu.erreurs);
+    TIFF* tif = TIFFOpenExt(QFile::encodeName(chemin).constData(), "r", options);
+    TIFFOpenOptionsFree(options);
+    if (tif == nullptr)
+        return {0, lu.erreurs + QStringLiteral("cannot be opened")};
+    do {
+        ++lu.pages;
+        std::uint32_t largeur = 0, hauteur = 0;
+        if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &largeur) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &hauteur))
+            lu.erreurs += QStringLiteral("a page without a size\n");
+        toff_t exif = 0;
+        if (TIFFGetField(tif, TIFFTAG_EXIFIFD, &exif)) {
+            if (!TIFFReadEXIFDirectory(tif, exif))
+                lu.erreurs += QStringLiteral("its EXIF directory cannot be read\n");
+            TIFFSetDirectory(tif, tdir_t(lu.pages - 1));
+        }
+    } while (TIFFReadDirectory(tif));
+    TIFFClose(tif);
+    return lu;
+}
+
+// A TIFF output that libtiff reads as one whole page, without an error.
+void unePageEntiere(const QString& chemin) {
+    const LuParLibtiff lu = litParLibtiff(chemin);
+    EXPECT_EQ(lu.erreurs, QString());
+    EXPECT_EQ(lu.pages, 1);
+}
 
 // Four solid quadrants, large enough for JPEG to keep their colours.
 QImage quadrants(int w = 128, int h = 64) {
@@ -94,6 +145,8 @@ TEST_F(Metadonnees, UneConversionEnPngEtEnTiffGardeExifEtIcc) {
         gardeLaPriseDeVue(photo::relis(cible));
         if (QLatin1String(extension) == QLatin1String("png")) { // a profile other readers take too
             EXPECT_EQ(QImage(cible).colorSpace(), QColorSpace::fromIccProfile(photo::profilIcc()));
+        } else {
+            unePageEntiere(cible);
         }
         // The metadata never disturbs the pixels: the lossless copy is the upright picture.
         const imaging::LoadResult relu = imaging::loadImage(cible);
@@ -107,6 +160,92 @@ TEST_F(Metadonnees, UneConversionEnPngEtEnTiffGardeExifEtIcc) {
     const photo::Relue relue = photo::relis(retour);
     gardeLaPriseDeVue(relue);
     EXPECT_EQ(relue.compression, QString());
+}
+
+// An ordinary camera photograph, stored upright with a thumbnail in a second EXIF directory,
+// and a TIFF holding the same: the TIFF written is one whole page that every reader takes,
+// with the camera's tags and profile and without the thumbnail, which is no page.
+TEST_F(Metadonnees, UnTiffEcritEstUnePageEntiereSansLaVignette) {
+    const QString jpeg = chemin(QStringLiteral("photo.jpg")), tiff = chemin(QStringLiteral("photo.tif"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(jpeg, quadrants(), 1));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(tiff, quadrants(), 1));
+    ASSERT_TRUE(photo::relis(jpeg).vignette);
+    for (const QString& source : {jpeg, tiff}) {
+        for (const imaging::TiffCompression compression :
+             {imaging::TiffCompression::None, imaging::TiffCompression::PackBits}) {
+            SCOPED_TRACE(source.toStdString() + (compression == imaging::TiffCompression::None ? " none" : " packbits"));
+            imaging::SaveParameters p = parametres();
+            p.tiffCompression = compression;
+            const QString cible = chemin(QStringLiteral("sortie.tif"));
+            QString nonGardees;
+            ASSERT_EQ(imaging::convertFile(source, cible, p, {}, &nonGardees), QString());
+            EXPECT_EQ(nonGardees, QString());
+            unePageEntiere(cible);
+            const photo::Relue relue = photo::relis(cible);
+            gardeLaPriseDeVue(relue);
+            EXPECT_FALSE(relue.vignette);
+            EXPECT_EQ(relue.compression, compression == imaging::TiffCompression::None ? QStringLiteral("1")
+                                                                                      : QStringLiteral("32773"));
+            const imaging::LoadResult relu = imaging::loadImage(cible);
+            ASSERT_TRUE(relu.ok()) << relu.error.toStdString();
+            EXPECT_TRUE(pictures::samePixels(relu.image.convertToFormat(QImage::Format_RGB32), quadrants()));
+        }
+    }
+}
+
+// Converts `photo` into each format that holds metadata: the XMP alone stays behind, and says
+// so; the rest of what the camera stored goes along (IPTC only into a JPEG).
+void seulLXmpResteEnArriere(const QString& photo, const QString& dossier) {
+    for (const char* extension : {"jpg", "png", "tif"}) {
+        SCOPED_TRACE(extension);
+        const QString cible = dossier + QStringLiteral("/sortie.") + QLatin1String(extension);
+        QString nonGardees;
+        ASSERT_EQ(imaging::convertFile(photo, cible, parametres(), {}, &nonGardees), QString());
+        EXPECT_TRUE(nonGardees.startsWith(photo)) << nonGardees.toStdString();
+        EXPECT_TRUE(nonGardees.contains(QLatin1String("XMP"))) << nonGardees.toStdString();
+        const photo::Relue relue = photo::relis(cible);
+        ASSERT_TRUE(relue.lue);
+        EXPECT_EQ(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
+        EXPECT_EQ(relue.modele, QString::fromLatin1(photo::kModele));
+        EXPECT_EQ(relue.proprietaire, QString::fromLatin1(photo::kProprietaire));
+        EXPECT_EQ(relue.orientation, QStringLiteral("1"));
+        EXPECT_EQ(relue.icc, photo::profilIcc());
+        const bool jpeg = QLatin1String(extension) == QLatin1String("jpg");
+        EXPECT_EQ(relue.legendeIptc, jpeg ? QStringLiteral("Vacances") : QString());
+        EXPECT_EQ(relue.champsXmp, 0);
+        if (QLatin1String(extension) == QLatin1String("tif"))
+            unePageEntiere(cible);
+    }
+}
+
+// An XMP packet of ten thousand properties (200 KB) is never parsed, which would take exiv2
+// seconds, be it stored as it is or deflated.
+TEST_F(Metadonnees, UnXmpDeDixMilleProprietesEstLaisseDeCote) {
+    for (const bool compresse : {false, true}) {
+        SCOPED_TRACE(compresse ? "deflated" : "stored");
+        const QString photo = chemin(QStringLiteral("photo.png"));
+        ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 1));
+        ASSERT_TRUE(photo::remplaceXmp(photo, photo::xmpDeProprietes(10000), compresse));
+        seulLXmpResteEnArriere(photo, dossier.path());
+    }
+}
+
+// A camera's photograph whose XMP packet exiv2 cannot parse (a property given twice).
+TEST_F(Metadonnees, UnXmpIllisibleNeCoutePasLeReste) {
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 6));
+    ASSERT_TRUE(photo::remplaceXmp(photo, photo::xmpIllisible()));
+    seulLXmpResteEnArriere(photo, dossier.path());
+}
+
+// Metadata that takes exiv2 longer than its time to read is left behind, and that is told.
+TEST_F(Metadonnees, CeQuiNeSeLitPasATempsResteEnArriere) {
+    const QString photo = chemin(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo::ecrisPhotoAppareil(photo, quadrants(), 1));
+    const imaging::MetadataBlock bloc = imaging::prepareMetadata({photo}, imaging::FileType::Jpeg, QSize(128, 64),
+                                                                 std::chrono::milliseconds(0));
+    EXPECT_TRUE(bloc.bytes.isEmpty());
+    EXPECT_TRUE(bloc.notCarried.contains(QLatin1String("longer"))) << bloc.notCarried.toStdString();
 }
 
 TEST_F(Metadonnees, UneMiniatureEstDroiteASaTailleSansLaVignette) {
