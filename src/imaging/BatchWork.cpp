@@ -4,10 +4,51 @@
 #include "ImageLoader.h"
 #include "ImageWriter.h"
 #include "Limits.h"
+#include "MemoryBudget.h"
+#include "codecs/JpegCodec.h"
+#include "core/shell/NomsOctets.h"
+
+#include <sys/stat.h>
 
 namespace imaging {
 
 namespace {
+
+// The size a picture decodes to for `target`: a JPEG's reduced scale, else its own.
+QSize decodedSize(const ImageInfo& header, QSize target) {
+    const QSize own(header.width, header.height);
+    if (header.type != FileType::Jpeg || !target.isValid())
+        return own;
+    const int scale = jpegScaleFor(own, target);
+    return {(header.width * scale + 7) / 8, (header.height * scale + 7) / 8};
+}
+
+std::int64_t fileSize(const QString& path) {
+    struct stat status {};
+    return ::stat(octetsDuNom(path).constData(), &status) == 0 ? status.st_size : 0;
+}
+
+// What one job may take at once, held from the budget that the jobs running together share,
+// from the header alone before anything is decoded. Each picture the job goes through (the
+// decoded one, then the miniature) is counted at 32 bits a pixel, twice: the picture and one
+// copy of it in another layout (the writer's conversion to the format it stores, as a grey
+// picture written as a colour JPEG; the resampler's 32-bit source; a progressive JPEG's
+// coefficients while it decodes). The source file counts too: the decoder reads it whole
+// through a mapping, which is memory of the process while it lasts. Measured on a 13,800 x
+// 13,800 JPEG converted to JPEG, the peak is the 727 MiB picture with under 2 MiB besides,
+// plus the file (1 MB flat, 428 MiB for noise); read from a PPM the same picture takes its
+// 545 MiB file besides. A file whose header tells no size may take what a decode may.
+std::int64_t jobBytes(const QString& source, const ImageInfo& header, QSize decodeTarget,
+                      const MiniatureSize* miniature, std::int64_t decodeBudget) {
+    const QSize own(header.width, header.height);
+    if (own.isEmpty())
+        return decodeBudget;
+    const auto twice = [](QSize size) {
+        return size.isEmpty() ? 0 : 2 * pictureBytes(size.width(), size.height(), 32);
+    };
+    return fileSize(source) + twice(decodedSize(header, decodeTarget)) +
+           (miniature != nullptr ? twice(miniature->targetFor(own)) : 0);
+}
 
 QString write(const QString& source, const QString& target, const QImage& image,
               const SaveParameters& parameters, bool pixelsAsStored, QString* notCarried) {
@@ -28,6 +69,9 @@ QString write(const QString& source, const QString& target, const QImage& image,
 
 QString convertFile(const QString& source, const QString& target, const SaveParameters& parameters,
                     const std::function<void(const QImage&)>& loaded, QString* notCarried) {
+    const ImageInfo header = readFileInfo(source);
+    const MemoryBudget::Reservation memory = MemoryBudget::batches().reserve(
+        jobBytes(source, header, {}, nullptr, kOpenBudget));
     const LoadResult picture = loadImage(source);
     if (!picture.ok())
         return picture.error;
@@ -51,6 +95,8 @@ QString writeMiniature(const QString& source, const QString& target, const Minia
             2 * qint64{wanted.height()} <= picture.height())
             decode.targetSize = picture.scaled(wanted, Qt::KeepAspectRatioByExpanding);
     }
+    const MemoryBudget::Reservation memory = MemoryBudget::batches().reserve(
+        jobBytes(source, header, decode.targetSize, &size, memoryBudget));
     const LoadResult picture = loadImage(source, decode);
     if (!picture.ok())
         return picture.error;

@@ -50,8 +50,11 @@ LoadResult loadImage(const QString& path, const DecodeOptions& options) {
     const ImageInfo header = readInfo(bytes.view());
     const FileType byName = typeForReading(path);
     FileType used = byName != FileType::Unknown ? byName : header.type;
-    // A picture stored sideways is decoded to cover the target turned the same way.
+    // A picture stored turned is placed upright by its decoder as it decodes (shown as the
+    // camera meant it, everywhere pixels are shown or made), and a picture stored sideways is
+    // decoded to cover the target turned the same way.
     DecodeOptions stored = options;
+    stored.orientation = header.orientation;
     if (orientationSwapsSides(header.orientation) && stored.targetSize.isValid())
         stored.targetSize.transpose();
     Decoded decoded = decodeAs(used, bytes.view(), header.type == used ? stored : options);
@@ -77,14 +80,6 @@ LoadResult loadImage(const QString& path, const DecodeOptions& options) {
     }
     result.image = decoded.image;
     result.info = header.type == used ? header : ImageInfo{};
-    if (result.info.orientation != 1) {
-        // Shown as the camera meant it, everywhere pixels are shown or made.
-        result.image = upright(std::move(result.image), result.info.orientation);
-        if (result.image.isNull()) {
-            result.error = QStringLiteral("%1: not enough memory to turn the picture upright").arg(name);
-            return result;
-        }
-    }
     if (result.info.type == FileType::Unknown || result.info.width == 0)
         result.info = {used, decoded.image.width(), decoded.image.height(),
                        decoded.image.depth() >= 24 ? 8 : decoded.image.depth(),
