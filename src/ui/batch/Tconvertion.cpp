@@ -191,7 +191,7 @@ bool Tconvertion::imageSeule() {
     nom += format_->extension();
     nom_->setText(nom);
     if (fichiers::nomPris(nom) && !force_->isChecked()) {
-        const int reponse = remplace_.DemandeRemplacer(QString(), nom);
+        const int reponse = remplace_.DemandeRemplacer(QString(), nom, 1);
         if (reponse != Remplacement::Remplacer && reponse != Remplacement::ToutRemplacer)
             return false;
     }
@@ -268,7 +268,7 @@ bool Tconvertion::lot() {
         entreesConversion(panneau_->dossierSource(), noms, destination, nom, format_->extension());
     const imaging::SaveParameters parametres = format_->parametres();
     DernierApercu dernier(imag_->viewport()->size());
-    PortsFenetre questions(contexte_, remplace_, false);
+    PortsFenetre questions(contexte_, remplace_, false, entrees.size());
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, arret_);
     MetadonneesNonGardees nonGardees;
     demarre(true);

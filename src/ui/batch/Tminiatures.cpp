@@ -261,7 +261,7 @@ void Tminiatures::BtGenererClick() {
     const imaging::MiniatureSize taille = *voulue;
     const auto filtre = static_cast<imaging::ResampleFilter>(filtres_->currentIndex());
     DernierApercu dernier(imag_->viewport()->size());
-    PortsFenetre questions(contexte_, remplace_, false);
+    PortsFenetre questions(contexte_, remplace_, false, entrees.size());
     const bool jamais = false; // the generator has no stop button
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, jamais);
     MetadonneesNonGardees nonGardees;

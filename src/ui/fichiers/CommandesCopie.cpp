@@ -32,7 +32,7 @@ void CommandesCopie::lot(bool deplacement) {
     // The current folder itself, by its name or another path to it, is no destination.
     if (destination.isEmpty() || destination == dossier || fichiers::memeFichier(destination, dossier))
         return;
-    PortsFenetre ports(contexte_, *remplace_, deplacement);
+    PortsFenetre ports(contexte_, *remplace_, deplacement, noms.size());
     {
         const GardeOccupation garde = contexte_.occupation();
         if (!garde)

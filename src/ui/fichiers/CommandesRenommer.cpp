@@ -40,7 +40,7 @@ void CommandesRenommer::commande(bool duplication) {
         return;
     const QString dossier = contexte_.RepCourant();
     const QString nom = contexte_.nomCourant();
-    PortsFenetre ports(contexte_, remplace_, !duplication);
+    PortsFenetre ports(contexte_, remplace_, !duplication, contexte_.NbSelectionnes());
     if (duplication) {
         if (nom.isEmpty()) {
             QApplication::beep();

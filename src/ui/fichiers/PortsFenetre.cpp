@@ -41,7 +41,7 @@ void PortsFenetre::setTitre(const QString& titre) {
 
 int PortsFenetre::DemandeRemplacer(const QString& source, const QString& cible) {
     const CurseurNormal curseur;
-    return remplace_.DemandeRemplacer(source, cible);
+    return remplace_.DemandeRemplacer(source, cible, nombre_);
 }
 
 bool PortsFenetre::controleTailleDesactive() const { return contexte_.parametres().desacTaille; }

@@ -11,8 +11,11 @@ class TRemplace;
 class PortsFenetre : public PortsCopie {
 public:
     // `avecLiens`: the batch keeps the direct-access links in step (a move, a rename).
-    PortsFenetre(ContexteCommandes& contexte, TRemplace& remplace, bool avecLiens)
-        : contexte_(contexte), remplace_(remplace), avecLiens_(avecLiens) {}
+    // `nombre`: how many files the batch holds, which decides whether the replace question
+    // offers "Tout remplacer" and "Passer" (a converter run over all the folder's files holds
+    // many, whatever the main list's selection).
+    PortsFenetre(ContexteCommandes& contexte, TRemplace& remplace, bool avecLiens, qsizetype nombre)
+        : contexte_(contexte), remplace_(remplace), avecLiens_(avecLiens), nombre_(nombre) {}
 
     QString Libelle(int n) const override;
     void signale(const QString& texte, int genre) override;
@@ -29,4 +32,5 @@ private:
     ContexteCommandes& contexte_;
     TRemplace& remplace_;
     bool avecLiens_;
+    qsizetype nombre_;
 };

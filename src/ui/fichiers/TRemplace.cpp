@@ -105,7 +105,7 @@ void TRemplace::poseLibelles() {
                  [this](int n) { return contexte_.Libelle(n); });
 }
 
-int TRemplace::DemandeRemplacer(const QString& source, const QString& cible) {
+int TRemplace::DemandeRemplacer(const QString& source, const QString& cible, qsizetype nombre) {
     poseLibelles();
     vide(gauche_);
     vide(droite_);
@@ -114,7 +114,7 @@ int TRemplace::DemandeRemplacer(const QString& source, const QString& cible) {
     destination_->setText(cible);
     gauche_.montrer->setEnabled(true);
     droite_.montrer->setEnabled(true);
-    const bool seul = contexte_.NbSelectionnes() < 2;
+    const bool seul = nombre < 2;
     toutRemplacer_->setEnabled(!seul);
     passer_->setEnabled(!seul);
     if (seul) {

@@ -17,8 +17,10 @@ class TRemplace : public QDialog {
 public:
     TRemplace(ContexteCommandes& contexte, TFicheRenommer& renommer, QWidget* parent);
 
-    // Asks whether `source` may be written over `cible`; returns one of Remplacement's codes.
-    int DemandeRemplacer(const QString& source, const QString& cible);
+    // Asks whether `source` may be written over `cible`, for a batch of `nombre` files (one
+    // file: both pictures at once, and neither "Tout remplacer" nor "Passer"); returns one of
+    // Remplacement's codes.
+    int DemandeRemplacer(const QString& source, const QString& cible, qsizetype nombre);
 
     // Handlers.
     void cMontrerClick();

@@ -1,6 +1,7 @@
 // The converter through the main window: a batch with the palette's parameters, renaming in a
 // series through the rename dialog, a failure that stops the run, and save-as of the shown
 // picture.
+#include "core/fichiers/NomsFichiers.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
@@ -182,6 +183,37 @@ private slots:
         QCOMPARE(c.fichiers(), (QStringList{"a.bmp", "a.jpg"} + noms));
         QVERIFY(c.messages().last().startsWith(c.m->Libelle(197)));
         QVERIFY(c.messages().last().contains(c.chemin("a.jpg")));
+    }
+
+    // One file selected in the main list, then "Tous les fichiers" in the converter: the batch
+    // holds three files whose outputs exist, and the replace question offers "Tout remplacer"
+    // and "Passer", as for any batch of several files.
+    void laQuestionSuitLeLotPasLaSelection() {
+        Convertir c;
+        const QStringList noms = c.ecrit(3, "png");
+        for (const QString& nom : noms)
+            QVERIFY(ecrisFichier(c.chemin(nomSansExtension(nom) + ".bmp"), "ancien"));
+        c.demarre();
+        c.selectionne({noms.first()});
+        bool vu = false;
+        c.quand("Tconvertion", [&] {
+            c.t.invite.reponses = {Reponse::Oui}; // "Tous les fichiers" asks first
+            c.clique("TousFichiers");
+            QCOMPARE(c.dans<QListWidget>("FichiersC")->count(), 6);
+            c.format("formatBMP");
+            c.clique("Button1");
+            c.quand("TRemplace", [&] {
+                vu = true;
+                auto* question = c.t.controle<QDialog>("TRemplace");
+                QVERIFY(question->findChild<QPushButton*>("btToutRemplacer")->isEnabled());
+                QVERIFY(question->findChild<QPushButton*>("btPasser")->isEnabled());
+                QTest::mouseClick(question->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+            });
+            c.clique("BtConvertir");
+        });
+        c.convertit();
+        QVERIFY(vu);
+        QCOMPARE(lisFichier(c.chemin("p00.bmp")), QByteArray("ancien"));
     }
 
     // Save-as: "photo.jpg" is refused with the notice, "photo" with "PNG" writes photo.png
