@@ -18,8 +18,16 @@ namespace {
 constexpr QStringView kPrefixe = u".lumeo-";
 constexpr int kHasard = 8;
 
-// The process number a hidden output names, or 0 when the name is not one.
+// The process number a hidden output names, or 0 when the name is not one. The picture writer
+// writes a hidden output through a temporary of its own beside it, "." + its name + "." and
+// six letters or digits, which a run ended meanwhile leaves as well.
 pid_t processusDe(QStringView nom) {
+    if (nom.startsWith(u'.') && nom.sliced(1).startsWith(kPrefixe)) {
+        nom = nom.sliced(1);
+        if (nom.size() < 7 || nom[nom.size() - 7] != u'.')
+            return 0;
+        nom.chop(7);
+    }
     if (!nom.startsWith(kPrefixe))
         return 0;
     const QStringView reste = nom.sliced(kPrefixe.size());

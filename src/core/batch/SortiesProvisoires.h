@@ -13,7 +13,7 @@
 // name, so a target whose name is near the system's limit still has a hidden name.
 QString nomProvisoire(const QString& cible);
 
-// Whether a bare file name is such a hidden output.
+// Whether a bare file name is such a hidden output (or the writer's temporary file of one).
 bool estSortieProvisoire(QStringView nom);
 
 // Removes from `dossier` the hidden outputs whose process no longer runs (a run that ended

@@ -222,11 +222,15 @@ TEST_F(Run, HiddenOutputsAreShortAndWhatADeadRunLeftGoes) {
     ASSERT_GT(mort, 0);
     waitpid(mort, nullptr, 0);
     const QString abandonnee = QStringLiteral(".lumeo-%1-abcd1234.jpg").arg(mort);
+    const QString ecritureAbandonnee = "." + abandonnee + ".Xy12Zq"; // the writer's own temporary
     const QString vivante = QStringLiteral(".lumeo-%1-abcd1234.jpg").arg(getpid());
     ASSERT_TRUE(ecrisFichier(dossier + "sortie/" + abandonnee, "moitié"));
+    ASSERT_TRUE(ecrisFichier(dossier + "sortie/" + ecritureAbandonnee, "moitié"));
     ASSERT_TRUE(ecrisFichier(dossier + "sortie/" + vivante, "en cours"));
     EXPECT_TRUE(estSortieProvisoire(abandonnee));
-    for (const char* autre : {".lumeo-x-abcd1234.jpg", ".lumeo-12-abc.jpg", ".photo.jpg", "lumeo-12-abcd1234.jpg"})
+    EXPECT_TRUE(estSortieProvisoire(ecritureAbandonnee));
+    for (const char* autre : {".lumeo-x-abcd1234.jpg", ".lumeo-12-abc.jpg", ".photo.jpg", "lumeo-12-abcd1234.jpg",
+                              "..lumeo-12-abcd1234.jpg"})
         EXPECT_FALSE(estSortieProvisoire(QString::fromLatin1(autre))) << autre;
     EXPECT_EQ(fichiersDuDossier(dossier + "sortie", Masque("*.jpg")), (QStringList{"ro.jpg"}));
 
