@@ -17,6 +17,8 @@ packages=(
     fonts-urw-base35
     imagemagick
     xvfb xauth
+    # The desktop entry and the AppStream file are checked as the desktop reads them.
+    desktop-file-utils appstream
     time
 )
 

@@ -2,11 +2,12 @@
 #include "ConvertCommand.h"
 #include "InfoCommand.h"
 #include "ResizeCommand.h"
+#include "ThumbnailCommand.h"
 
+#include "core/shell/NomsOctets.h"
 #include "imaging/Formats.h"
 #include "imaging/HeaderReader.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -26,7 +27,10 @@ constexpr const char* kUsage =
     "      [--png-interlace] [--png-level N] [--tiff none|ccitt|packbits] [--tiff-ext tif|tiff]\n"
     "      [--replace] [--jobs N] FILE...\n"
     "      writes DIR/<name without its extension>.<format extension>; exit 0 when all were\n"
-    "      written, 1 when some failed, 2 for a usage error\n";
+    "      written, 1 when some failed, 2 for a usage error\n"
+    "  lumeo-cli thumbnail -s SIZE INPUT OUTPUT\n"
+    "      the desktop's thumbnailer: a PNG of INPUT within SIZE x SIZE, upright, with the\n"
+    "      freedesktop Thumb:: keys\n";
 
 bool listsMetafile(const QStringList& arguments) {
     for (const QString& argument : arguments) {
@@ -63,10 +67,13 @@ int main(int argc, char* argv[]) {
         command = runResize;
     else if (argc >= 2 && std::strcmp(argv[1], "miniatures") == 0)
         command = runMiniatures;
+    else if (argc >= 2 && std::strcmp(argv[1], "thumbnail") == 0)
+        command = runThumbnail;
     if (command) {
+        // Each argument keeps its bytes: a name that is not valid UTF-8 opens the very file.
         QStringList arguments;
         for (int i = 2; i < argc; ++i)
-            arguments.append(QFile::decodeName(argv[i]));
+            arguments.append(nomDepuisOctets(argv[i]));
         // Metafiles are drawn with Qt's fonts, which need a QGuiApplication. It shows no
         // window, so it runs on the offscreen platform, and only when a metafile is listed.
         std::optional<QGuiApplication> application;

@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QStringList fichiersLangue(const QString& dossierProgramme) {
-    return QDir(dossierProgramme)
+QStringList fichiersLangue(const QString& dossierRessources) {
+    return QDir(dossierRessources)
         .entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-bool installeLangue(const QString& dossierProgramme, const QString& nomFichier) {
-    QFile source(QDir(dossierProgramme).filePath(nomFichier));
+bool installeLangue(const QString& dossierRessources, const QString& dossierProgramme,
+                    const QString& nomFichier) {
+    QFile source(QDir(dossierRessources).filePath(nomFichier));
     if (!source.open(QIODevice::ReadOnly))
         return false;
     QSaveFile cible(QDir(dossierProgramme).filePath(QStringLiteral("libs.txt")));
@@ -23,8 +24,8 @@ bool installeLangue(const QString& dossierProgramme, const QString& nomFichier) 
     return cible.commit();
 }
 
-QString fichierLangueActif(const QString& dossierProgramme) {
+QString fichierLangueActif(const QString& dossierProgramme, const QString& dossierRessources) {
     const QString libs = QDir(dossierProgramme).filePath(QStringLiteral("libs.txt"));
     return QFileInfo::exists(libs) ? libs
-                                   : QDir(dossierProgramme).filePath(QStringLiteral("français.lng"));
+                                   : QDir(dossierRessources).filePath(QStringLiteral("français.lng"));
 }

@@ -14,7 +14,11 @@ class Invite;
 // What the main window takes from the process: its folders, its command line, the settings
 // storage and the question seam. Tests build one over temporary folders and scripted answers.
 struct Environnement {
-    QString dossierProgramme;  // folder of the executable, ending with "/"
+    // What the program writes of its own (links, favourites, the chosen language), ending with
+    // "/": the executable's folder in a build tree, the user's data folder once installed.
+    QString dossierProgramme;
+    // What it reads of its own (language files, help pages, icon); empty: dossierProgramme.
+    QString dossierRessources;
     QString dossierDonnees;    // per-user folder of the program (notice file, wallpaper...)
     QString dossierTemporaire; // the program's temporary folder, emptied at start
     QString dossierBureau;     // the user's desktop folder, where a launcher can be put
@@ -28,6 +32,8 @@ struct Environnement {
     std::function<QString(const QString& programme, const QStringList& arguments)> lanceProgramme;
     // Memory that the copies kept for undoing the edits of the shown picture may take.
     std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
+
+    QString ressources() const { return dossierRessources.isEmpty() ? dossierProgramme : dossierRessources; }
 
     // The running process's own: folder of the executable, XDG folders, user settings file.
     static Environnement duProcessus(const QStringList& arguments, Invite* invite);

@@ -155,7 +155,7 @@ void TMain::Splitter1Moved() {
 void TMain::Language1Click() {
     if (!fenetres_ || !fenetres_->langue)
         return;
-    if (fenetres_->langue->choisis(env_.dossierProgramme))
+    if (fenetres_->langue->choisis(env_.ressources(), env_.dossierProgramme))
         ChargeLibelles();
 }
 

@@ -84,6 +84,7 @@ public:
     // Shared state of the run.
     QString Titre() const override { return titre_; }
     QString dossierProgramme() const override { return env_.dossierProgramme; }
+    QString dossierRessources() const { return env_.ressources(); }
     const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }

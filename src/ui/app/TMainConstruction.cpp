@@ -27,9 +27,19 @@
 
 namespace {
 
+// A bar button at least 24 pixels square, and never narrower than its own text in the fonts
+// the desktop gives: the window's minimum size follows, so a caption such as "EXIT" is never
+// cut, whatever the fonts. (A fixed minimum of its own would let the layout squeeze it.)
+class BoutonBarre : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return QToolButton::sizeHint().expandedTo(QSize(24, 24)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QToolButton* bouton(const char* nom, QWidget* parent, const QString& texte,
                     QStyle::StandardPixmap icone = QStyle::SP_CustomBase) {
-    auto* b = nomme<QToolButton>(nom, parent);
+    QToolButton* b = nomme<BoutonBarre>(nom, parent);
     b->setText(texte);
     if (icone != QStyle::SP_CustomBase) {
         b->setIcon(parent->style()->standardIcon(icone));
@@ -37,7 +47,6 @@ QToolButton* bouton(const char* nom, QWidget* parent, const QString& texte,
         b->setAccessibleName(texte);
     }
     b->setAutoRaise(true);
-    b->setMinimumSize(24, 24);
     return b;
 }
 

@@ -37,8 +37,10 @@ void TMain::FormCreate() {
     QToolTip::setPalette(bulles);
     titre_ = QStringLiteral("Lumeo 6");
     reducimage_->setEmptyCaption(titre_);
-    fichierAide_ = env_.dossierProgramme + QStringLiteral("aide/");
+    fichierAide_ = env_.ressources() + QStringLiteral("aide/");
+    // What an earlier run left there goes; the folder is made anew, marked as the program's own.
     videDossierTemporaire(env_.dossierTemporaire);
+    creeDossierTemporaire(env_.dossierTemporaire);
     // A file named on the command line is relative to where the program was started, not to
     // the program's folder that the start sequence makes current.
     dossierInitial_ = QDir::currentPath();

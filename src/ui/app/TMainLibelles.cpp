@@ -50,7 +50,7 @@ void metLegende(QObject* objet, const QString& texte) {
 } // namespace
 
 bool TMain::ChargeLibelles() {
-    cheminLangue_ = fichierLangueActif(env_.dossierProgramme);
+    cheminLangue_ = fichierLangueActif(env_.dossierProgramme, env_.ressources());
     const auto chargement = libelles_.charge(cheminLangue_);
     switch (chargement.echec) {
     case TableLibelles::Echec::FichierAbsent:

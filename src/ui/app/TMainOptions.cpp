@@ -103,7 +103,7 @@ void TMain::AfficheAide(int sujet) {
         aide = new TAide(this);
         aide_ = aide;
     }
-    const QString erreur = aide->montre(env_.dossierProgramme + QStringLiteral("aide/"), sujet);
+    const QString erreur = aide->montre(env_.ressources() + QStringLiteral("aide/"), sujet);
     if (!erreur.isEmpty())
         MessageSimple(erreur);
 }

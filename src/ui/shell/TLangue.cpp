@@ -38,9 +38,9 @@ TLangue::TLangue(QWidget* parent) : QDialog(parent) {
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TLangue::prepare(const QString& dossierProgramme) {
+void TLangue::prepare(const QString& dossierRessources) {
     ficslng_->clear();
-    ficslng_->addItems(fichiersLangue(dossierProgramme));
+    ficslng_->addItems(fichiersLangue(dossierRessources));
     ficslng_->setCurrentRow(-1);
     ficslng_->clearSelection();
     bitBtn1_->setEnabled(false);
@@ -51,13 +51,13 @@ QString TLangue::choix() const {
     return choisis.isEmpty() ? QString() : choisis.first()->text();
 }
 
-bool TLangue::choisis(const QString& dossierProgramme) {
-    prepare(dossierProgramme);
+bool TLangue::choisis(const QString& dossierRessources, const QString& dossierProgramme) {
+    prepare(dossierRessources);
     exec();
-    return appliqueChoix(dossierProgramme);
+    return appliqueChoix(dossierRessources, dossierProgramme);
 }
 
-bool TLangue::appliqueChoix(const QString& dossierProgramme) {
+bool TLangue::appliqueChoix(const QString& dossierRessources, const QString& dossierProgramme) {
     return result() == QDialog::Accepted && !choix().isEmpty() &&
-           installeLangue(dossierProgramme, choix());
+           installeLangue(dossierRessources, dossierProgramme, choix());
 }

@@ -12,15 +12,15 @@ class TLangue : public QDialog {
 public:
     explicit TLangue(QWidget* parent = nullptr);
 
-    // Lists the language files with nothing selected and "Selection" disabled.
-    void prepare(const QString& dossierProgramme);
+    // Lists the language files of the resources with nothing selected and "Selection" disabled.
+    void prepare(const QString& dossierRessources);
     // The chosen file, or empty.
     QString choix() const;
-    // Shows the dialog; on "Selection" installs the chosen file. True when a new language must
-    // be loaded.
-    bool choisis(const QString& dossierProgramme);
+    // Shows the dialog; on "Selection" installs the chosen file into the program's writable
+    // folder. True when a new language must be loaded.
+    bool choisis(const QString& dossierRessources, const QString& dossierProgramme);
     // After the dialog ended: installs the chosen file; true when it was installed.
-    bool appliqueChoix(const QString& dossierProgramme);
+    bool appliqueChoix(const QString& dossierRessources, const QString& dossierProgramme);
 
 private:
     QListWidget* ficslng_;

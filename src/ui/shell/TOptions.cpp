@@ -186,7 +186,7 @@ void TOptions::CreRacClick() {
         return;
     const QString programme = QApplication::applicationFilePath();
     const LanceurBureau lanceur{principale_->Titre(), programme, principale_->dossierProgramme(),
-                                principale_->dossierProgramme() + QStringLiteral("lumeo.svg")};
+                                principale_->dossierRessources() + QStringLiteral("lumeo.svg")};
     const QString bureau = principale_->dossierBureau();
     const QString echec = ecritLanceur(lanceur, bureau);
     if (!echec.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "core/browse/TitreListe.h"
 #include "core/shell/Gamelle.h"
 #include "imaging/ImageWriter.h"
+#include "platform/DossierTemporaire.h"
 #include "support/LumeoDeTest.h"
 #include "ui/app/Execution.h"
 #include "ui/picture/CommandesZoom.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -27,6 +29,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace {
+
+// The designed size, 599 x 505, or more where the fonts the window runs with need more room:
+// nothing of the window is ever cut.
+QSize tailleConcue(const TMain* m) { return m->minimumSizeHint().expandedTo(QSize(599, 505)); }
+
+} // namespace
+
 class TMainTest : public QObject {
     Q_OBJECT
 
@@ -36,13 +46,23 @@ private slots:
     void demarreAvecUnMagasinVide() {
         LumeoDeTest t;
         t.copieLangueFrancaise();
+        QVERIFY(QDir().mkpath(QFileInfo(t.temporaire()).path()));
+        QVERIFY(creeDossierTemporaire(t.temporaire()));
         QVERIFY(ecrisFichier(t.temporaire() + "/reste.tmp", "x"));
         TMain* m = t.demarre();
         QVERIFY(!m->finFatale());
         QVERIFY(t.invite.posees.isEmpty());
-        QVERIFY(!QDir(t.temporaire()).exists());
+        // What the last run left is gone; the folder is there again, empty, for this run.
+        QVERIFY(QDir(t.temporaire()).exists());
+        QVERIFY(!QFileInfo::exists(t.temporaire() + "/reste.tmp"));
         QCOMPARE(m->pos(), QPoint(1, 1));
-        QCOMPARE(m->size(), QSize(599, 505));
+        QCOMPARE(m->size(), tailleConcue(m));
+        // At that size no button of the bars is narrower than its caption ("EXIT" was cut).
+        QCoreApplication::processEvents();
+        for (const char* barre : {"Panel5", "Panel_bas"})
+            for (const QToolButton* b : t.controle<QWidget>(barre)->findChildren<QToolButton*>())
+                if (b->isVisible() && b->minimumWidth() != b->maximumWidth()) // not the fixed arrows
+                    QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
         for (const char* liste : {"Lecteurs", "Dossiers", "Fichiers", "FilterComboBox1"}) {
             const QFont police = t.controle<QWidget>(liste)->font();
             QCOMPARE(police.family(), QStringLiteral("Arial"));
@@ -89,7 +109,7 @@ private slots:
         QCOMPARE(t.stockage->ecritures.first(), m->Libelle(53));
         QCOMPARE(t.stockage->ecritures.last(), m->Libelle(388));
         QCOMPARE(t.stockage->ecritures.size(), 30);
-        QCOMPARE(t.stockage->valeurs.value("Lumeo6/" + m->Libelle(59)), QStringLiteral("599"));
+        QCOMPARE(t.stockage->valeurs.value("Lumeo6/" + m->Libelle(59)), QString::number(tailleConcue(m).width()));
         QCOMPARE(t.stockage->valeurs.value("Lumeo6/" + m->Libelle(381)), QStringLiteral("Arial"));
         QVERIFY(t.invite.posees.isEmpty());
     }
@@ -317,12 +337,12 @@ private slots:
         TMain* m = t.demarre();
         m->resize(640, 600);
         m->resize(400, 300);
-        QTRY_COMPARE(m->size(), QSize(599, 505));
+        QTRY_COMPARE(m->size(), tailleConcue(m));
         t.controle<QProgressBar>("Gauge2")->setValue(40); // an operation runs
         m->resize(400, 300);
         // The smaller size arrives (as small as the layouts allow), and nothing puts it back
         // while the operation runs.
-        QTRY_VERIFY(m->width() < 599);
+        QTRY_VERIFY(m->height() < 505);
         const QSize reduite = m->size();
         QCoreApplication::processEvents();
         QCOMPARE(m->size(), reduite);
@@ -397,7 +417,7 @@ private slots:
         QVERIFY(bouton->isEnabled());
         QCOMPARE(langue->choix(), QStringLiteral("english.lng"));
         QTest::mouseClick(bouton, Qt::LeftButton);
-        QVERIFY(langue->appliqueChoix(t.prog()));
+        QVERIFY(langue->appliqueChoix(t.prog(), t.prog()));
         QVERIFY(m->ChargeLibelles());
         QCOMPARE(m->cheminLangue(), t.prog() + "libs.txt");
         QVERIFY(m->Libelle(3) != francais);

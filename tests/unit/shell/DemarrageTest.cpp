@@ -38,6 +38,7 @@ TEST(Demarrage, NormalWindowIsPutBackOnScreen) {
 TEST(DossierTemporaire, EmptiedEvenWithReadOnlyContent) {
     QTemporaryDir racine;
     const QString dossier = racine.filePath("ilumeo");
+    ASSERT_TRUE(creeDossierTemporaire(dossier));
     ASSERT_TRUE(ecrisFichier(dossier + "/a.jpg", "x"));
     ASSERT_TRUE(ecrisFichier(dossier + "/sous/b.jpg", "y"));
     QFile::setPermissions(dossier + "/a.jpg", QFile::ReadOwner);
@@ -54,7 +55,7 @@ TEST(DossierTemporaire, NeverFollowsALinkNorEntersAnotherUsersFolder) {
     const QString dehors = racine.filePath("precieux");
     ASSERT_TRUE(ecrisFichier(dehors + "/photo.jpg", "garder"));
     const QString dossier = racine.filePath("ilumeo");
-    ASSERT_TRUE(QDir().mkpath(dossier));
+    ASSERT_TRUE(creeDossierTemporaire(dossier));
     ASSERT_TRUE(QFile::link(dehors, dossier + "/lien"));
     ASSERT_TRUE(QFile::link(dehors + "/photo.jpg", dossier + "/lien.jpg"));
     videDossierTemporaire(dossier);
@@ -68,6 +69,7 @@ TEST(DossierTemporaire, NeverFollowsALinkNorEntersAnotherUsersFolder) {
 
     if (geteuid() != 0)
         GTEST_SKIP() << "only the administrator can give a folder to another user here";
+    ASSERT_TRUE(creeDossierTemporaire(dossier));
     ASSERT_TRUE(ecrisFichier(dossier + "/autrui/sien.jpg", "a lui"));
     ASSERT_EQ(chown(QFile::encodeName(dossier + "/autrui").constData(), 65534, 65534), 0);
     videDossierTemporaire(dossier);
@@ -80,17 +82,21 @@ TEST(Demarrage, FolderTextsEndWithOneSeparator) {
     EXPECT_EQ(avecSeparateur("/home/x/"), "/home/x/");
 }
 
+// The language files come from the resources; the choice is written into the program's own
+// writable folder (the same folder in a build tree, two folders once installed).
 TEST(ChoixLangue, ChosenFileBecomesTheLoadedOne) {
     QTemporaryDir prog;
-    const QString dossier = prog.path() + "/";
-    ASSERT_TRUE(ecrisFichier(dossier + QString::fromUtf8("français.lng"), "fr"));
-    ASSERT_TRUE(ecrisFichier(dossier + "english.lng", "en"));
-    EXPECT_EQ(fichiersLangue(dossier), QStringList({"english.lng", QString::fromUtf8("français.lng")}));
-    EXPECT_EQ(fichierLangueActif(dossier), dossier + QString::fromUtf8("français.lng"));
-    EXPECT_FALSE(installeLangue(dossier, "absent.lng"));
-    EXPECT_EQ(fichierLangueActif(dossier), dossier + QString::fromUtf8("français.lng"));
-    ASSERT_TRUE(installeLangue(dossier, "english.lng"));
-    EXPECT_EQ(fichierLangueActif(dossier), dossier + "libs.txt");
+    const QString ressources = prog.path() + "/share/";
+    const QString dossier = prog.path() + "/utilisateur/";
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    ASSERT_TRUE(ecrisFichier(ressources + QString::fromUtf8("français.lng"), "fr"));
+    ASSERT_TRUE(ecrisFichier(ressources + "english.lng", "en"));
+    EXPECT_EQ(fichiersLangue(ressources), QStringList({"english.lng", QString::fromUtf8("français.lng")}));
+    EXPECT_EQ(fichierLangueActif(dossier, ressources), ressources + QString::fromUtf8("français.lng"));
+    EXPECT_FALSE(installeLangue(ressources, dossier, "absent.lng"));
+    EXPECT_EQ(fichierLangueActif(dossier, ressources), ressources + QString::fromUtf8("français.lng"));
+    ASSERT_TRUE(installeLangue(ressources, dossier, "english.lng"));
+    EXPECT_EQ(fichierLangueActif(dossier, ressources), dossier + "libs.txt");
     QFile libs(dossier + "libs.txt");
     ASSERT_TRUE(libs.open(QIODevice::ReadOnly));
     EXPECT_EQ(libs.readAll(), "en");
