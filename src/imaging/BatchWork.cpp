@@ -50,13 +50,27 @@ std::int64_t jobBytes(const QString& source, const ImageInfo& header, QSize deco
            (miniature != nullptr ? twice(miniature->targetFor(own)) : 0);
 }
 
+// What the output takes of the source's metadata, made ready from the headers before the
+// picture is decoded: the process that reads it with exiv2 then starts small, not holding the
+// decoded picture. `size` is the output's, as the headers give it; without one, the writer makes
+// the block itself.
+MetadataCarry carryFor(const QString& source, const QString& target, bool pixelsAsStored, QSize size) {
+    MetadataCarry carry{source, pixelsAsStored};
+    const FileType type = typeForWriting(target);
+    if (size.isValid() && holdsMetadata(type)) {
+        carry.ready = prepareMetadata(carry, type, size);
+        carry.readySize = size;
+        carry.readyType = type;
+    }
+    return carry;
+}
+
 QString write(const QString& source, const QString& target, const QImage& image,
-              const SaveParameters& parameters, bool pixelsAsStored, QString* notCarried) {
+              const SaveParameters& parameters, MetadataCarry metadata, QString* notCarried) {
     // The writer starts from its reset state, then takes the user's choices.
     SaveParameters used;
     used.reset();
     used = parameters;
-    MetadataCarry metadata{source, pixelsAsStored};
     const QString error = writeImage(target, image, used, {}, &metadata);
     if (!error.isEmpty())
         return QStringLiteral("%1: %2").arg(source, error);
@@ -72,13 +86,15 @@ QString convertFile(const QString& source, const QString& target, const SavePara
     const ImageInfo header = readFileInfo(source);
     const MemoryBudget::Reservation memory = MemoryBudget::batches().reserve(
         jobBytes(source, header, {}, nullptr, kOpenBudget));
+    // A picture shown as stored keeps its thumbnail, which still shows it.
+    MetadataCarry metadata =
+        carryFor(source, target, header.orientation <= 1, QSize(header.width, header.height));
     const LoadResult picture = loadImage(source);
     if (!picture.ok())
         return picture.error;
     if (loaded)
         loaded(picture.image);
-    // A picture shown as stored keeps its thumbnail, which still shows it.
-    return write(source, target, picture.image, parameters, picture.info.orientation <= 1, notCarried);
+    return write(source, target, picture.image, parameters, std::move(metadata), notCarried);
 }
 
 QString writeMiniature(const QString& source, const QString& target, const MiniatureSize& size,
@@ -97,6 +113,9 @@ QString writeMiniature(const QString& source, const QString& target, const Minia
     }
     const MemoryBudget::Reservation memory = MemoryBudget::batches().reserve(
         jobBytes(source, header, decode.targetSize, &size, memoryBudget));
+    const QSize fromHeader(header.width, header.height);
+    MetadataCarry metadata =
+        carryFor(source, target, false, fromHeader.isValid() ? size.targetFor(fromHeader) : QSize());
     const LoadResult picture = loadImage(source, decode);
     if (!picture.ok())
         return picture.error;
@@ -120,7 +139,7 @@ QString writeMiniature(const QString& source, const QString& target, const Minia
             .arg(source)
             .arg(wanted.width())
             .arg(wanted.height());
-    return write(source, target, resampled, parameters, false, notCarried);
+    return write(source, target, resampled, parameters, std::move(metadata), notCarried);
 }
 
 } // namespace imaging

@@ -10,7 +10,6 @@
 #include "codecs/TgaCodec.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace imaging {
 namespace {
@@ -55,10 +54,6 @@ QString encode(FileType type, const QString& path, const QImage& image, const Sa
 
 } // namespace
 
-bool isReadOnly(const QFileInfo& file) {
-    return !file.isWritable() || !file.permission(QFile::WriteOwner);
-}
-
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress, MetadataCarry* metadata) {
     if (metadata != nullptr)
@@ -73,8 +68,11 @@ QString writeImage(const QString& path, const QImage& image, const SaveParameter
     if (!file.error().isEmpty())
         return QStringLiteral("%1: %2").arg(name, file.error());
     // The metadata is made ready first, so that the picture goes straight to the file with it.
-    const MetadataBlock block =
-        metadata != nullptr ? prepareMetadata(*metadata, type, image.size()) : MetadataBlock{};
+    MetadataBlock block;
+    if (metadata != nullptr && metadata->ready && metadata->readyType == type && metadata->readySize == image.size())
+        block = *metadata->ready;
+    else if (metadata != nullptr)
+        block = prepareMetadata(*metadata, type, image.size());
     QString error = encode(type, path, image, parameters, file.device(), progress, block.bytes);
     if (!error.isEmpty()) {
         // A failed system call says why in the system's words, whatever the encoder made of it.

@@ -4,7 +4,6 @@
 #include "SaveParameters.h"
 #include "codecs/Decoding.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
@@ -20,10 +19,5 @@ namespace imaging {
 // says nothing when the write itself failed.
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress = {}, MetadataCarry* metadata = nullptr);
-
-// A file that is never written over: the user cannot write it, or its owner's write permission
-// is off. Replacing goes through a rename, which the file's own permissions would not stop, and
-// a file marked read-only stays so even for the administrator.
-bool isReadOnly(const QFileInfo& file);
 
 } // namespace imaging

@@ -8,17 +8,9 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace imaging {
-
-// The metadata a saved picture takes from the file its pixels came from: the camera's EXIF
-// (date taken, camera, exposure, GPS), IPTC, XMP and the ICC colour profile.
-struct MetadataCarry {
-    QString source;              // the file the pixels came from; empty: nothing is carried
-    bool pixelsAsStored = false; // the pixels are the source's own, neither edited nor turned,
-                                 // so its embedded thumbnail still shows them
-    QString notCarried = {};     // set by the writer: why the metadata could not go along
-};
 
 // Whether a file of `type` can hold metadata: JPEG, PNG and TIFF.
 bool holdsMetadata(FileType type);
@@ -32,6 +24,21 @@ bool holdsMetadata(FileType type);
 struct MetadataBlock {
     QByteArray bytes;   // empty: nothing to put in
     QString notCarried; // what was left out, and why; empty when everything went along
+};
+
+// The metadata a saved picture takes from the file its pixels came from: the camera's EXIF
+// (date taken, camera, exposure, GPS), IPTC, XMP and the ICC colour profile.
+struct MetadataCarry {
+    QString source;              // the file the pixels came from; empty: nothing is carried
+    bool pixelsAsStored = false; // the pixels are the source's own, neither edited nor turned,
+                                 // so its embedded thumbnail still shows them
+    QString notCarried = {};     // set by the writer: why the metadata could not go along
+    // The block made ready before the picture was decoded (a batch does so, so that the
+    // process that reads the metadata never starts while a large picture is held), for a
+    // picture of `readySize` written as `readyType`; the writer uses it when those match.
+    std::optional<MetadataBlock> ready = {};
+    QSize readySize = {};
+    FileType readyType = FileType::Unknown;
 };
 
 // Metadata that exiv2 takes longer than this to read and put in is not carried.

@@ -66,6 +66,12 @@ bool isReadOnlyFile(const QByteArray& path, const struct stat& status) {
 
 } // namespace
 
+bool isReadOnly(const QString& path) {
+    const QByteArray bytes = octetsDuNom(path);
+    struct stat status {};
+    return ::stat(bytes.constData(), &status) != 0 || isReadOnlyFile(bytes, status);
+}
+
 // Writes are gathered up to this size: a handful of system calls for a large picture, whose
 // encoders write a row or a strip at a time.
 constexpr qint64 kGathered = 1 << 18;

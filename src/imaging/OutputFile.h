@@ -63,4 +63,7 @@ private:
     QString error_;
 };
 
+// A file that is never written over (see OutputFile), named by its bytes; a missing file too.
+bool isReadOnly(const QString& path);
+
 } // namespace imaging

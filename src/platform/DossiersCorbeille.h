@@ -1,6 +1,6 @@
 #pragma once
 
-// The folders of a freedesktop trash (Trash specification 1.0), found and made on names as
+// The folders of a freedesktop trash, as desktops lay them out, found and made on names as
 // bytes: the home trash, and the trash of another volume at its top directory. Each is opened
 // through descriptors that never follow a symbolic link, so that nothing planted in its place
 // can lead an entry elsewhere.

@@ -75,6 +75,8 @@ int nettoieSortiesAbandonnees(const QString& dossier) {
     }
     int retires = 0;
     while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] != '.') // every hidden output starts with a dot; the rest is skipped cheaply
+            continue;
         const pid_t pid = processusDe(nomDepuisOctets(e->d_name));
         if (pid == 0 || processusVivant(pid))
             continue;

@@ -9,12 +9,12 @@
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
+#include "imaging/OutputFile.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -160,9 +160,9 @@ void TMain::InfosImage() {
         ->setText(texteTaille(fichier.taille, Libelle(385), Libelle(386)));
     findChild<QLabel*>(QStringLiteral("DateFic"))
         ->setText(texteDate(fichier.modification, Libelle(78), Libelle(79)));
-    // A name that is not valid UTF-8 is read by its bytes, but the writer cannot reach it:
-    // such a file counts as read-only, so that saving says so instead of writing elsewhere.
-    image_.lectureSeule = nomEchappe(image_.chemin) || imaging::isReadOnly(QFileInfo(image_.chemin));
+    // A name that is not valid UTF-8 is never written in place: such a file counts as
+    // read-only, so that saving says so.
+    image_.lectureSeule = nomEchappe(image_.chemin) || imaging::isReadOnly(image_.chemin);
     findChild<QLabel*>(QStringLiteral("Attributs"))
         ->setText(texteAttributs(image_.lectureSeule, Libelle(80)));
 }
