@@ -57,9 +57,11 @@ TEST(MemoryBudget, ARequestWaitsItsTurnAndForRoom) {
             served.push_back(who);
         });
     };
-    std::thread large = ask(1, 60); // does not fit beside the first
+    // The large request fits neither beside the first nor with the small one, so the small one
+    // is served only once the large one has recorded its turn and given its bytes back.
+    std::thread large = ask(1, 70); // does not fit beside the first
     waitUntil([&] { return budget.waiting() == 1; });
-    std::thread small = ask(2, 10); // would fit, but comes after the large one
+    std::thread small = ask(2, 40); // would fit beside the first, but comes after the large one
     waitUntil([&] { return budget.waiting() == 2; });
     EXPECT_EQ(budget.held(), 60);
     {
