@@ -16,6 +16,9 @@ public:
     QList<std::optional<unsigned int>> couleurs; // answers of the colour dialog
     QStringList choixPoses;             // titles of the pickers shown, in order
 
+    // The text of the last message asked, or "" when none was.
+    QString dernierMessage() const { return posees.isEmpty() ? QString() : posees.last().texte; }
+
     int message(const DemandeMessage& demande) override {
         posees.append(demande);
         if (!reponses.isEmpty())

@@ -1,6 +1,7 @@
 // The destination chooser: what ChoixDestination returns, the favourites kept in their file,
 // links and the main window's folder as ways to a folder, and the main window's "...".
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "support/FichiersTest.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/acces/CommandesDossiers.h"
@@ -19,16 +20,13 @@
 
 namespace {
 
-struct Choix : ProgrammeSurPhotos {
+struct Choix : ProgrammeSurPhotos, Dialogue {
+    Choix() : Dialogue(t, "TChoixRep") {}
     CommandesDossiers& d() const { return m->commandesDossiers(); }
     TChoixRep* fenetre() const { return t.controle<TChoixRep>("TChoixRep"); }
-    template <class T> T* c(const char* nom) const {
-        return fenetre()->findChild<T*>(QString::fromLatin1(nom));
-    }
     QString fichierFavoris() const { return t.prog() + m->Libelle(47); }
-    void clique(const char* nom) { QTest::mouseClick(c<QPushButton>(nom), Qt::LeftButton); }
     void choisitDans(const char* liste, int index) {
-        auto* l = c<QComboBox>(liste);
+        auto* l = dans<QComboBox>(liste);
         l->setCurrentIndex(index);
         emit l->activated(index);
     }
@@ -42,9 +40,6 @@ struct Choix : ProgrammeSurPhotos {
                 clique(fin);
         });
         return d().ChoixDestination(titre);
-    }
-    QString dernierMessage() const {
-        return t.invite.posees.isEmpty() ? QString() : t.invite.posees.last().texte;
     }
 };
 
@@ -88,34 +83,34 @@ private slots:
         c.choisit([&] {
             // "+" asks first; a declined question adds nothing.
             c.clique("Button2");
-            QCOMPARE(c.dernierMessage(),
+            QCOMPARE(c.t.invite.dernierMessage(),
                      c.m->Libelle(238) + "\r[ " + c.dossier + "/Images ]");
-            QCOMPARE(c.c<QComboBox>("favoris")->count(), 1);
+            QCOMPARE(c.dans<QComboBox>("favoris")->count(), 1);
             c.t.invite.reponses = {Reponse::Oui};
             c.clique("Button2");
-            QCOMPARE(c.c<QComboBox>("favoris")->count(), 2);
+            QCOMPARE(c.dans<QComboBox>("favoris")->count(), 2);
             // The same folder again is refused; the same letters in another case are another
             // folder here.
             c.clique("Button2");
-            QCOMPARE(c.dernierMessage(), c.m->Libelle(237));
+            QCOMPARE(c.t.invite.dernierMessage(), c.m->Libelle(237));
         });
         c.d().setDerniereDestination(c.dossier + "/images");
         c.choisit([&] {
             c.t.invite.reponses = {Reponse::Oui};
             c.clique("Button2");
-            QCOMPARE(c.c<QComboBox>("favoris")->count(), 3);
+            QCOMPARE(c.dans<QComboBox>("favoris")->count(), 3);
             // A favourite that went away is reported and leaves the list.
-            const int parti = c.c<QComboBox>("favoris")->findText(c.dossier + "/parti");
+            const int parti = c.dans<QComboBox>("favoris")->findText(c.dossier + "/parti");
             c.choisitDans("favoris", parti);
-            QCOMPARE(c.dernierMessage(), c.m->Libelle(239));
-            QCOMPARE(c.c<QComboBox>("favoris")->count(), 2);
+            QCOMPARE(c.t.invite.dernierMessage(), c.m->Libelle(239));
+            QCOMPARE(c.dans<QComboBox>("favoris")->count(), 2);
             // Picking one goes there; "X" removes the selected one once confirmed.
             c.choisitDans("favoris", 0);
-            QCOMPARE(c.c<QLineEdit>("edit1")->text(), c.c<QComboBox>("favoris")->itemText(0));
-            c.c<QComboBox>("favoris")->setCurrentIndex(1);
+            QCOMPARE(c.dans<QLineEdit>("edit1")->text(), c.dans<QComboBox>("favoris")->itemText(0));
+            c.dans<QComboBox>("favoris")->setCurrentIndex(1);
             c.t.invite.reponses = {Reponse::Oui};
             c.clique("Button3");
-            QCOMPARE(c.c<QComboBox>("favoris")->count(), 1);
+            QCOMPARE(c.dans<QComboBox>("favoris")->count(), 1);
         });
         QCOMPARE(lisFichier(c.fichierFavoris()), c.dossier.toUtf8() + "/Images\r\n");
     }
@@ -128,14 +123,14 @@ private slots:
         c.demarre();
         c.d().setDerniereDestination(c.t.prog());
         const QString choisi = c.choisit([&] {
-            QCOMPARE(c.c<QComboBox>("AccesDirect")->count(), 2);
-            c.choisitDans("AccesDirect", c.c<QComboBox>("AccesDirect")->findText("parti"));
-            QCOMPARE(c.dernierMessage(), c.m->Libelle(239));
-            QCOMPARE(c.c<QLineEdit>("edit1")->text() + "/", c.t.prog());
-            c.choisitDans("AccesDirect", c.c<QComboBox>("AccesDirect")->findText("lie"));
-            QCOMPARE(c.c<QLineEdit>("edit1")->text(), c.dossier + "/lie");
+            QCOMPARE(c.dans<QComboBox>("AccesDirect")->count(), 2);
+            c.choisitDans("AccesDirect", c.dans<QComboBox>("AccesDirect")->findText("parti"));
+            QCOMPARE(c.t.invite.dernierMessage(), c.m->Libelle(239));
+            QCOMPARE(c.dans<QLineEdit>("edit1")->text() + "/", c.t.prog());
+            c.choisitDans("AccesDirect", c.dans<QComboBox>("AccesDirect")->findText("lie"));
+            QCOMPARE(c.dans<QLineEdit>("edit1")->text(), c.dossier + "/lie");
             c.clique("Button1"); // "=": the main window's folder
-            QCOMPARE(c.c<QLineEdit>("edit1")->text(), c.dossier);
+            QCOMPARE(c.dans<QLineEdit>("edit1")->text(), c.dossier);
             c.clique("btEplorer");
         });
         QCOMPARE(choisi, c.dossier + "/");
@@ -193,11 +188,11 @@ private slots:
         const QString choisi = c.choisit([&] {
             dansGestion([&] {
                 QTest::mouseClick(gestion->findChild<QPushButton*>("BtDestin"), Qt::LeftButton);
-                QCOMPARE(c.dernierMessage(), c.m->Libelle(277));
+                QCOMPARE(c.t.invite.dernierMessage(), c.m->Libelle(277));
                 entreDans(QStringLiteral("neuf"));
             });
             c.clique("Button4");
-            QCOMPARE(c.c<QLineEdit>("edit1")->text(), c.dossier + "/neuf");
+            QCOMPARE(c.dans<QLineEdit>("edit1")->text(), c.dossier + "/neuf");
         });
         QCOMPARE(choisi, c.dossier + "/neuf/");
     }

@@ -5,6 +5,7 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "support/FichiersEcrits.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
@@ -27,10 +28,9 @@
 
 namespace {
 
-struct Convertir : ProgrammeSurPhotos {
+struct Convertir : ProgrammeSurPhotos, Dialogue {
+    Convertir() : Dialogue(t, "Tconvertion") {}
     QDialog* fiche() const { return t.controle<QDialog>("Tconvertion"); }
-    template <class C> C* dans(const char* nom) const { return fiche()->findChild<C*>(QString::fromLatin1(nom)); }
-    void clique(const char* nom) { QTest::mouseClick(dans<QPushButton>(nom), Qt::LeftButton); }
     void format(const char* nom) { dans<QRadioButton>(nom)->setChecked(true); }
     QStringList fichiers() const { return QDir(dossier).entryList(QDir::Files, QDir::Name); }
     QStringList ecrit(int nombre, const char* extension) {

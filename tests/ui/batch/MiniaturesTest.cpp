@@ -3,6 +3,7 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
 
@@ -15,12 +16,10 @@
 
 namespace {
 
-struct Miniatures : ProgrammeSurPhotos {
+struct Miniatures : ProgrammeSurPhotos, Dialogue {
     QString sortie;
-    Miniatures() { sortie = t.racine.path() + "/mini"; }
+    Miniatures() : Dialogue(t, "Tminiatures") { sortie = t.racine.path() + "/mini"; }
     QDialog* fiche() const { return t.controle<QDialog>("Tminiatures"); }
-    template <class C> C* dans(const char* nom) const { return fiche()->findChild<C*>(QString::fromLatin1(nom)); }
-    void clique(const char* nom) { QTest::mouseClick(dans<QPushButton>(nom), Qt::LeftButton); }
     // Runs the generator with what `regle` sets, to the folder `sortie`.
     void genere(const std::function<void()>& regle) {
         quand("Tminiatures", [&] {

@@ -1,6 +1,7 @@
 // Renaming and duplicating through the main window: the dialog in its two modes, its default
 // button and field rules, the auto counter, and series that leave the next counter behind.
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "imaging/ImageWriter.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
@@ -14,11 +15,11 @@
 
 namespace {
 
-struct Renommer : ProgrammeSurPhotos {
+struct Renommer : ProgrammeSurPhotos, Dialogue {
+    Renommer() : Dialogue(t, "TFicheRenommer") {}
     TFicheRenommer* fiche() const { return t.controle<TFicheRenommer>("TFicheRenommer"); }
-    QLineEdit* champ(const char* nom) const { return fiche()->findChild<QLineEdit*>(QString::fromLatin1(nom)); }
-    QPushButton* bouton(const char* nom) const { return fiche()->findChild<QPushButton*>(QString::fromLatin1(nom)); }
-    void clique(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
+    QLineEdit* champ(const char* nom) const { return dans<QLineEdit>(nom); }
+    QPushButton* bouton(const char* nom) const { return dans<QPushButton>(nom); }
     QStringList fichiers() const { return QDir(dossier).entryList(QDir::Files, QDir::Name); }
     // Real pictures, each of its own width, since the program shows what gets selected.
     QStringList ecrit(int nombre) {

@@ -57,9 +57,6 @@ struct Atelier : ProgrammeSurPhotos {
         QVERIFY(bouton("SauverImage")->isEnabled());
         bouton("SauverImage")->click();
     }
-    QString dernierMessage() const {
-        return t.invite.posees.isEmpty() ? QString() : t.invite.posees.last().texte;
-    }
 };
 
 } // namespace
@@ -230,7 +227,7 @@ private slots:
         QCOMPARE(a.m->NbModifs(), 1); // nothing was saved, so the edits stay
 
         a.sauveSansModification(); // enabled by hand: the writer still refuses
-        QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
+        QVERIFY(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
     }
@@ -247,8 +244,8 @@ private slots:
             DisquePlein plein(1024);
             a.bouton("SauverImage")->click();
         }
-        QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
-        QVERIFY(a.dernierMessage().contains(a.chemin("a.png")));
+        QVERIFY(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)));
+        QVERIFY(a.t.invite.dernierMessage().contains(a.chemin("a.png")));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
         QVERIFY(a.bouton("SauverImage")->isEnabled());
@@ -272,7 +269,7 @@ private slots:
                 QSKIP(qPrintable(verrou.raison()));
             a.bouton("SauverImage")->click();
         }
-        QVERIFY(a.dernierMessage().startsWith(a.m->Libelle(197)));
+        QVERIFY(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
     }
@@ -295,7 +292,7 @@ private slots:
                 DisquePlein plein(1024);
                 commande();
             }
-            QVERIFY2(a.dernierMessage().startsWith(a.m->Libelle(197)), quoi);
+            QVERIFY2(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)), quoi);
             QVERIFY2(a.m->cheminAffiche() == a.chemin("a.png"), quoi);
             QVERIFY2(a.m->NbModifs() == 1, quoi);
             QVERIFY2(a.vue()->fullSize() == rognee, quoi);
@@ -328,8 +325,8 @@ private slots:
         a.t.invite.reponses = {Reponse::Non};
         a.bouton("SauverImage")->click();
         QCOMPARE(a.t.invite.posees.last().boutons, Boutons::OuiNon);
-        QVERIFY(a.dernierMessage().startsWith(u' ' + a.m->Libelle(478)));
-        QVERIFY(a.dernierMessage().contains(a.chemin("pages.tif")));
+        QVERIFY(a.t.invite.dernierMessage().startsWith(u' ' + a.m->Libelle(478)));
+        QVERIFY(a.t.invite.dernierMessage().contains(a.chemin("pages.tif")));
         QCOMPARE(lisFichier(a.chemin("pages.tif")), avant);
         QCOMPARE(a.m->NbModifs(), 1);
         a.t.invite.reponses = {Reponse::Oui};

@@ -3,6 +3,7 @@
 // picture, and the main list back on the picture the viewer ended on.
 #include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-struct PleinEcran : ProgrammeSurPhotos {
-    PleinEcran() {
+struct PleinEcran : ProgrammeSurPhotos, Dialogue {
+    PleinEcran() : Dialogue(t, "TFullSlide") {
         for (int i = 1; i <= 5; ++i)
             if (!imaging::writeImage(chemin(QStringLiteral("p%1.png").arg(i)), degrade(40 * i, 30), {}).isEmpty())
                 QTest::qFail("a picture could not be written", __FILE__, __LINE__);
@@ -23,11 +24,10 @@ struct PleinEcran : ProgrammeSurPhotos {
     TFullSlide* fiche() const { return t.controle<TFullSlide>("TFullSlide"); }
     PictureView* ecran() const { return fiche()->findChild<PictureView*>("MultiImage1"); }
     QString barre() const { return fiche()->findChild<QLabel*>("PNom")->text(); }
-    void clique(const char* nom) { QTest::mouseClick(fiche()->findChild<QToolButton*>(nom), Qt::LeftButton); }
     void touche(Qt::Key k) { QTest::keyClick(ecran(), k); }
     bool rouge() const { return fiche()->findChild<QLabel*>("PNom")->styleSheet().contains("red"); }
     // Opens the viewer on `nom` (by its button, or by `ouvre`) and runs `pendant` in it.
-    void dans(const QString& nom, const std::function<void()>& pendant, const std::function<void()>& ouvre = {}) {
+    void visionne(const QString& nom, const std::function<void()>& pendant, const std::function<void()>& ouvre = {}) {
         montre(nom);
         bool vu = false;
         quand("TFullSlide", [this, pendant, &vu] {
@@ -54,7 +54,7 @@ private slots:
     void clavierBoutonsEtBarre() {
         PleinEcran p;
         p.demarre();
-        p.dans("p3.png", [&] {
+        p.visionne("p3.png", [&] {
             QCOMPARE(p.barre(), " " + p.m->Libelle(263) + " " + p.dossier + "/p3.png [3/5]");
             QCOMPARE(p.ecran()->fullSize(), QSize(120, 30));
             p.touche(Qt::Key_End);
@@ -79,7 +79,7 @@ private slots:
     void projecteurAvecEtSansBoucle() {
         PleinEcran p;
         p.demarre();
-        p.dans("p3.png", [&] {
+        p.visionne("p3.png", [&] {
             p.clique("Projo");
             QVERIFY(p.rouge());
             QVERIFY(p.fiche()->projecteur().enCours());
@@ -110,7 +110,7 @@ private slots:
     void zoomEtTailleReelle() {
         PleinEcran p;
         p.demarre();
-        p.dans("p5.png", [&] {
+        p.visionne("p5.png", [&] {
             p.clique("Tailleajuste");
             QVERIFY(!p.ecran()->fit());
             QCOMPARE(p.ecran()->zoom(), 100.0);
@@ -132,8 +132,8 @@ private slots:
         PleinEcran p;
         p.demarre();
         const auto ferme = [&] { p.touche(Qt::Key_Escape); };
-        p.dans("p2.png", ferme, [&] { QTest::mouseClick(p.bouton("btCentre"), Qt::LeftButton); });
-        p.dans("p2.png", ferme, [&] { QTest::mouseClick(p.t.controle<QLabel>("NomImage"), Qt::LeftButton); });
+        p.visionne("p2.png", ferme, [&] { QTest::mouseClick(p.bouton("btCentre"), Qt::LeftButton); });
+        p.visionne("p2.png", ferme, [&] { QTest::mouseClick(p.t.controle<QLabel>("NomImage"), Qt::LeftButton); });
     }
 
     // An unreadable picture leaves the screen empty and the viewer usable.
@@ -141,7 +141,7 @@ private slots:
         PleinEcran p;
         QVERIFY(ecrisFichier(p.chemin("p4.png"), "pas une image"));
         p.demarre();
-        p.dans("p3.png", [&] {
+        p.visionne("p3.png", [&] {
             p.touche(Qt::Key_Right);
             QVERIFY(p.barre().endsWith("p4.png [4/5]"));
             QVERIFY(p.ecran()->isEmpty());

@@ -12,11 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,12 +25,52 @@
 
 namespace {
 
+// Holds the pictures of the early entries until the run waits on them with nothing else under
+// way, so that every later picture already started is made first, whatever the threads' pace.
+class Retenue {
+public:
+    // A picture starts or ends (any thread).
+    void debut() { const std::lock_guard verrou(mutex_); ++actifs_; }
+    void fin() { const std::lock_guard verrou(mutex_); --actifs_; }
+    // Waits, on the picture's thread, until the run lets the held pictures go.
+    void retiens() {
+        std::unique_lock verrou(mutex_);
+        const int tour = tour_;
+        ++retenus_;
+        libere_.wait(verrou, [&] { return tour_ != tour; });
+        --retenus_;
+    }
+    // The run waits (on its own thread): the held pictures go once they alone are under way.
+    void lotAttend() {
+        const std::lock_guard verrou(mutex_);
+        if (retenus_ > 0 && retenus_ == actifs_) {
+            ++tour_;
+            libere_.notify_all();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable libere_;
+    int actifs_ = 0, retenus_ = 0, tour_ = 0;
+};
+
 struct PortsLotScriptes : PortsLot {
     bool arret = false;
     QList<int> vus;
     std::function<void(int)> pendant; // runs when an entry starts
-    bool arretDemande() override { return arret; }
+    Retenue retenue;
+    // The last call was arretDemande: the run asks it twice in a row (with no entry started
+    // between) only while it waits on the pictures under way.
+    bool attenteEnVue = false;
+    bool arretDemande() override {
+        if (attenteEnVue)
+            retenue.lotAttend();
+        attenteEnVue = true;
+        return arret;
+    }
     void enCours(int index) override {
+        attenteEnVue = false;
         vus.append(index);
         if (pendant)
             pendant(index);
@@ -42,13 +83,17 @@ struct Run : ::testing::Test {
     PortsScriptes questions;
     PortsLotScriptes ports;
     QStringList echouent; // sources whose picture cannot be made
-    // "Converts" by writing the source's bytes after a marker; the early entries take longer,
-    // so that later ones finish first.
+    // "Converts" by writing the source's bytes after a marker; the early entries are held
+    // until the run waits on them, so that the later ones started meanwhile finish first.
     LotImages::Travail travail = [this](const QString& source, const QString& fichier) {
         if (echouent.contains(QFileInfo(source).fileName()))
             return source + QStringLiteral(" : illisible");
-        QThread::msleep(QFileInfo(source).fileName() < QStringLiteral("c") ? 40 : 1);
-        return ecrisFichier(fichier, "converti " + lisFichier(source)) ? QString() : QStringLiteral("écriture");
+        ports.retenue.debut();
+        if (QFileInfo(source).fileName() < QStringLiteral("c"))
+            ports.retenue.retiens();
+        const bool ecrit = ecrisFichier(fichier, "converti " + lisFichier(source));
+        ports.retenue.fin();
+        return ecrit ? QString() : QStringLiteral("écriture");
     };
 
     QList<LotImages::Entree> entrees(const QStringList& noms) {

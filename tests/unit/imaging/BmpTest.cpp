@@ -3,6 +3,7 @@
 // bare bitmaps without their file header. Each decodes to the colours the test encoded, which
 // ImageMagick confirms where it reads the layout; hostile run-length data and sizes are refused.
 #include "Pictures.h"
+#include "ReadsAs.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
@@ -245,29 +246,13 @@ class BmpLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(BmpLayout, DecodesToTheEncodedColoursAndTheHeaderAgrees) {
     const Layout& l = GetParam();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
     // Bare bitmaps are named as a clipboard dump may be, so that only their content types them.
-    const QString path = pictures::writeFile(
-        folder.path(), l.bare ? QStringLiteral("clip.dat") : QStringLiteral("p.bmp"), bmpFile(l));
-    const imaging::LoadResult loaded = imaging::loadImage(path);
-    ASSERT_TRUE(loaded.ok()) << qPrintable(loaded.error);
-    const QImage expected = expectedPicture(l);
-    EXPECT_TRUE(pictures::samePixels(loaded.image, expected))
-        << "largest difference " << pictures::largestDifference(loaded.image, expected) << ", read "
-        << qPrintable(pictures::describe(loaded.image.copy(0, 0, 4, 2)));
-    EXPECT_EQ(loaded.image.hasAlphaChannel(), hasAlpha(l));
-    const imaging::ImageInfo info = imaging::readFileInfo(path);
-    EXPECT_EQ(info.type, FileType::Bmp);
-    EXPECT_EQ(QSize(info.width, info.height), QSize(kWidth, kHeight));
-
-    if (!l.magick)
-        return;
-    const QImage reference = pictures::readByImageMagick(path, folder.path());
-    ASSERT_EQ(reference.size(), expected.size()) << "ImageMagick did not read it";
     // ImageMagick widens short channels by its own rounding: one level apart at most.
-    EXPECT_LE(pictures::largestDifference(reference, expected), 1)
-        << "read by ImageMagick " << qPrintable(pictures::describe(reference.copy(0, 0, 4, 2)));
+    pictures::expectFileReadsAs(l.bare ? QStringLiteral("clip.dat") : QStringLiteral("p.bmp"), bmpFile(l),
+                                {.picture = expectedPicture(l),
+                                 .type = FileType::Bmp,
+                                 .alpha = hasAlpha(l),
+                                 .magick = l.magick ? std::optional<int>(1) : std::nullopt});
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BmpLayout, testing::ValuesIn(kLayouts),

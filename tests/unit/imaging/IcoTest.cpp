@@ -4,6 +4,7 @@
 // decodes to the colours encoded, masked pixels transparent, which ImageMagick confirms where
 // it reads the layout as meant; damaged and hostile files are refused with a reason.
 #include "Pictures.h"
+#include "ReadsAs.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/ImageLoader.h"
@@ -251,27 +252,10 @@ class IcoLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(IcoLayout, DecodesToTheEncodedColoursAndTheHeaderAgrees) {
     const Layout& l = GetParam();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = pictures::writeFile(
-        folder.path(), l.type == 2 ? QStringLiteral("p.cur") : QStringLiteral("p.ico"),
-        iconFile(l));
-    const imaging::LoadResult loaded = imaging::loadImage(path);
-    ASSERT_TRUE(loaded.ok()) << qPrintable(loaded.error);
-    const QImage expected = expectedPicture(l);
-    EXPECT_TRUE(pictures::samePixels(loaded.image, expected))
-        << "largest difference " << pictures::largestDifference(loaded.image, expected) << ", read "
-        << qPrintable(pictures::describe(loaded.image.copy(0, 0, 4, 2)));
-    const imaging::ImageInfo info = imaging::readFileInfo(path);
-    EXPECT_EQ(info.type, l.type == 2 ? FileType::Cur : FileType::Ico);
-    EXPECT_EQ(QSize(info.width, info.height), QSize(kWidth, kHeight));
-
-    if (!l.magick)
-        return;
-    const QImage reference = pictures::readByImageMagick(path, folder.path());
-    ASSERT_EQ(reference.size(), expected.size()) << "ImageMagick did not read it";
-    EXPECT_EQ(pictures::largestDifference(reference, expected), 0)
-        << "read by ImageMagick " << qPrintable(pictures::describe(reference.copy(0, 0, 4, 2)));
+    pictures::expectFileReadsAs(l.type == 2 ? QStringLiteral("p.cur") : QStringLiteral("p.ico"), iconFile(l),
+                                {.picture = expectedPicture(l),
+                                 .type = l.type == 2 ? FileType::Cur : FileType::Ico,
+                                 .magick = l.magick ? std::optional<int>(0) : std::nullopt});
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IcoLayout, testing::ValuesIn(kLayouts),
