@@ -4,31 +4,35 @@
 #include "core/acces/FichierLignes.h"
 #include "core/acces/LiensAcces.h"
 #include "core/browse/EtatFichier.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
 
 #include <QComboBox>
 #include <QDir>
 
-CommandesAcces::CommandesAcces(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    accesDirect_ = controleNomme<QComboBox>(&fenetre, "AccesDirect");
-    gestionnaire_ = new TFAccesDirect(contexte_, &fenetre);
+CommandesAcces::CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
+    accesDirect_ = controles_.controle<QComboBox>("AccesDirect");
+    gestionnaire_ = new TFAccesDirect(paroles_, selection_, session_, controles_.parentDialogues());
     liens_.setSurChangement([this] { montreListe(); });
     connect(accesDirect_, &QComboBox::activated, this, [this](int i) { AccesDirectChange(i); });
-    relie(&fenetre, {"SpeedButton4"}, this, [this] { SpeedButton4Click(); });
-    relie(&fenetre, {"SpeedButton1"}, this, [this] { SpeedButton1Click(); });
+    controles_.relie({"SpeedButton4"}, this, [this] { SpeedButton4Click(); });
+    controles_.relie({"SpeedButton1"}, this, [this] { SpeedButton1Click(); });
 }
 
 CommandesAcces::~CommandesAcces() = default;
 
 void CommandesAcces::charge() {
-    const QString chemin = TFAccesDirect::cheminFichier(contexte_.dossierProgramme());
+    const QString chemin = TFAccesDirect::cheminFichier(session_.dossierProgramme());
     LignesLues lues = lisFichierLignes(chemin);
     if (lues.tropGrand)
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(483) + u'\r' + chemin, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(483) + u'\r' + chemin, -1, 2);
     liens_.remplace(std::move(lues.lignes));
 }
 
@@ -45,23 +49,23 @@ void CommandesAcces::AccesDirectChange(int index) {
     if (index < 0 || index >= liens_.liste().taille() || accesDirect_->currentText().isEmpty())
         return;
     const QString cible = liens::cible(liens_.liste().ligne(index));
-    contexte_.afficheMessage(cible);
+    occupation_.afficheMessage(cible);
     if (!cible.isEmpty()) {
         const QString dossier = liens::dossierDe(cible);
         const QString nom = liens::estDossier(cible) ? QString() : cible.mid(dossier.size());
-        if (!contexte_.ouvreCible(dossier, nom))
-            contexte_.BoiteMessage(QStringLiteral("M"), 239, 1);
+        if (!parcours_.ouvreCible(dossier, nom))
+            paroles_.BoiteMessage(QStringLiteral("M"), 239, 1);
     }
     accesDirect_->setCurrentIndex(-1);
-    contexte_.revientALaListe();
+    parcours_.revientALaListe();
 }
 
 void CommandesAcces::SpeedButton4Click() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
-    const QString cible = liens::cibleProposee(contexte_.image().chemin, contexte_.RepCourant());
+    const QString cible = liens::cibleProposee(affichee_.image().chemin, selection_.RepCourant());
     if (liens_.ChercheCible(cible) >= 0) {
-        contexte_.BoiteMessage(
+        paroles_.BoiteMessage(
             QStringLiteral("M Ce fichier/répertoire existe déjà dans les Accès Directs"), -1, 1);
         return;
     }
@@ -70,7 +74,7 @@ void CommandesAcces::SpeedButton4Click() {
 }
 
 void CommandesAcces::SpeedButton1Click() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
     gestionnaire_->prepare(QString(), QString());
     ouvreGestionnaire();

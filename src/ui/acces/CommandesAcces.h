@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include "core/acces/ListeLiens.h"
 
 #include <QObject>
 
-class ContexteCommandes;
 class QComboBox;
 class TFAccesDirect;
 
@@ -14,7 +15,7 @@ class TFAccesDirect;
 class CommandesAcces : public QObject {
     Q_OBJECT
 public:
-    CommandesAcces(ContexteCommandes& contexte, QObject* parent);
+    CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent);
     ~CommandesAcces() override;
 
     // At start, from the link file of the program's folder; a file that cannot be read leaves
@@ -33,7 +34,13 @@ private:
     void montreListe();
     void ouvreGestionnaire();
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
     ListeLiens liens_;
     QComboBox* accesDirect_ = nullptr;
     TFAccesDirect* gestionnaire_ = nullptr;

@@ -5,28 +5,33 @@
 #include "TGesRep.h"
 #include "core/browse/ListeFichiers.h"
 #include "core/shell/Demarrage.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
+#include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
 
 #include <QDir>
 
-CommandesDossiers::CommandesDossiers(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    choixRep_ = new TChoixRep(contexte_, favoris_,
+CommandesDossiers::CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), liens_(liens) {
+    choixRep_ = new TChoixRep(paroles_, selection_, session_, liens_, favoris_,
                               [this](const QString& dossier) { return gereDossiers(dossier); },
-                              &fenetre);
-    gesRep_ = new TGesRep(contexte_, [this] { return choixSiPossible(); }, &fenetre);
-    relie(&fenetre, {"BtDestin"}, this, [this] { BtDestinClick(); });
-    relie(&fenetre, {"SpeedButton2"}, this, [this] { SpeedButton2Click(); });
+                              controles_.parentDialogues());
+    gesRep_ = new TGesRep(paroles_, selection_, parcours_, session_, [this] { return choixSiPossible(); }, controles_.parentDialogues());
+    controles_.relie({"BtDestin"}, this, [this] { BtDestinClick(); });
+    controles_.relie({"SpeedButton2"}, this, [this] { SpeedButton2Click(); });
 }
 
 CommandesDossiers::~CommandesDossiers() = default;
 
 void CommandesDossiers::chargeFavoris() {
-    const QString chemin = contexte_.dossierProgramme() + contexte_.Libelle(47);
+    const QString chemin = session_.dossierProgramme() + paroles_.Libelle(47);
     if (!favoris_.charge(chemin))
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(483) + u'\r' + chemin, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(483) + u'\r' + chemin, -1, 2);
 }
 
 bool CommandesDossiers::placeChoix() { return choixRep_->navigation().vaA(derniereDestination_); }
@@ -54,43 +59,43 @@ QString CommandesDossiers::ChoixDestination(const QString& titre) {
     if (!titre.isEmpty())
         choixRep_->setWindowTitle(titre);
     if (!dossierEntrable(derniereDestination_))
-        derniereDestination_ = contexte_.dossierProgramme();
+        derniereDestination_ = session_.dossierProgramme();
     const QString choisi = montreChoix(derniereDestination_);
     if (choisi.isEmpty())
         return {};
     derniereDestination_ = choisi;
     // Browsing moved the working folder; names relative to it expect the main window's.
-    if (!QDir::setCurrent(contexte_.RepCourant())) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 70, 2);
-        contexte_.RepDisk()[volumeDe(contexte_.RepCourant())] = QString();
-        contexte_.ouvreDossierListe(contexte_.dossierProgramme());
+    if (!QDir::setCurrent(selection_.RepCourant())) {
+        paroles_.BoiteMessage(QStringLiteral("M"), 70, 2);
+        session_.RepDisk()[volumeDe(selection_.RepCourant())] = QString();
+        parcours_.ouvreDossierListe(session_.dossierProgramme());
     }
     return derniereDestination_;
 }
 
 void CommandesDossiers::BtDestinClick() {
-    if (contexte_.occupe() || !contexte_.ControleModif())
+    if (occupation_.occupe() || !affichee_.ControleModif())
         return;
-    const QString avant = contexte_.RepCourant();
-    const QString choisi = ChoixDestination(contexte_.Libelle(120) + QStringLiteral("..."));
+    const QString avant = selection_.RepCourant();
+    const QString choisi = ChoixDestination(paroles_.Libelle(120) + QStringLiteral("..."));
     if (choisi.isEmpty())
         return;
     const QString dossier = sansSeparateurFinal(choisi);
-    if (!contexte_.ouvreDossierListe(dossier)) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 43, 2);
-        contexte_.ouvreDossierListe(avant);
+    if (!parcours_.ouvreDossierListe(dossier)) {
+        paroles_.BoiteMessage(QStringLiteral("M"), 43, 2);
+        parcours_.ouvreDossierListe(avant);
     }
-    contexte_.montreDossiers();
-    contexte_.FocusListe();
-    contexte_.afficheMessage(dossier);
+    parcours_.montreDossiers();
+    parcours_.FocusListe();
+    occupation_.afficheMessage(dossier);
 }
 
 void CommandesDossiers::SpeedButton2Click() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
-    const QString fin = gereDossiers(contexte_.RepCourant());
-    if (contexte_.ouvreDossierListe(fin))
-        contexte_.ActuListe();
+    const QString fin = gereDossiers(selection_.RepCourant());
+    if (parcours_.ouvreDossierListe(fin))
+        parcours_.ActuListe();
 }
 
 QString CommandesDossiers::gereDossiers(const QString& dossier) { return gesRep_->montre(dossier); }

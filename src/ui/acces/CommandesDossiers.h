@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/services/ChoixDestinations.h"
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include "core/acces/Favoris.h"
 
 #include <QObject>
@@ -7,30 +10,29 @@
 
 #include <optional>
 
-class ContexteCommandes;
 class TChoixRep;
 class TGesRep;
 
 // Choosing a destination folder and managing folders: the chooser every command that writes
 // elsewhere asks (`ChoixDestination`), the main window's "..." that opens a chosen folder, and
 // the folder manager of its top bar. It keeps the last destination and the favourites.
-class CommandesDossiers : public QObject {
+class CommandesDossiers : public QObject, public ChoixDestinations {
     Q_OBJECT
 public:
-    CommandesDossiers(ContexteCommandes& contexte, QObject* parent);
+    CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, QObject* parent);
     ~CommandesDossiers() override;
 
     // At start, after the links: the favourites from their file in the program's folder.
     void chargeFavoris();
 
-    const QString& derniereDestination() const { return derniereDestination_; }
+    const QString& derniereDestination() const override { return derniereDestination_; }
     void setDerniereDestination(const QString& dossier) { derniereDestination_ = dossier; }
     // Puts the chooser on the last destination; false when it cannot be entered.
     bool placeChoix();
 
     // The folder the user chose, ending with "/", or empty when cancelled. `titre` replaces
     // the chooser's caption when given; other callers find it as the last call left it.
-    QString ChoixDestination(const QString& titre = {});
+    QString ChoixDestination(const QString& titre = {}) override;
     // The chooser on `depart`, as the options dialog asks it: the folder chosen, ending with
     // "/", or empty when cancelled; the last destination stays as it was.
     QString montreChoix(const QString& depart);
@@ -49,7 +51,14 @@ public:
 private:
     QString gereDossiers(const QString& dossier);
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    ListeLiens& liens_;
     Favoris favoris_;
     QString derniereDestination_;
     bool choixOuvert_ = false;

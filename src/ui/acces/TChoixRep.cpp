@@ -10,7 +10,10 @@
 #include "core/shell/Demarrage.h"
 #include "core/shell/Invite.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
+#include "core/acces/ListeLiens.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,9 +36,9 @@ constexpr int kSujetAide = 19;
 
 } // namespace
 
-TChoixRep::TChoixRep(ContexteCommandes& contexte, Favoris& favoris,
+TChoixRep::TChoixRep(Paroles& paroles, SelectionListe& selection, Session& session, ListeLiens& liens, Favoris& favoris,
                      std::function<QString(const QString&)> gereDossiers, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), lesFavoris_(favoris), gereDossiers_(std::move(gereDossiers)) {
+    : QDialog(parent), paroles_(paroles), selection_(selection), session_(session), liens_(liens), lesFavoris_(favoris), gereDossiers_(std::move(gereDossiers)) {
     setObjectName(QStringLiteral("TChoixRep"));
     setWindowTitle(titreParDefaut());
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -122,7 +125,7 @@ void TChoixRep::construit() {
         bas->addWidget(b);
     l->addLayout(bas);
 
-    navigation_ = new NavigationDossiers(lecteur_, liste_, contexte_.RepDisk(), this);
+    navigation_ = new NavigationDossiers(lecteur_, liste_, session_.RepDisk(), this);
     connect(navigation_, &NavigationDossiers::change, this,
             [this](const QString& dossier) { surChangement(dossier); });
     connect(arbre_, &QTreeView::doubleClicked, this, [this] { ArbreDblClick(); });
@@ -138,14 +141,14 @@ void TChoixRep::construit() {
     connect(filtre_, &QComboBox::activated, this, [this] { remplitFichiers(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(aide, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
 }
 
 void TChoixRep::poseLibelles() {
     poseLegendes(*this,
                  {{"lbDest", 182}, {"lbFav", 233}, {"btEplorer", 234}, {"BtEtendre", 235},
                   {"btOk", 228}, {"btAnnuler", 229}, {"btAide", 28}},
-                 [this](int n) { return contexte_.Libelle(n); });
+                 [this](int n) { return paroles_.Libelle(n); });
 }
 
 QString TChoixRep::choisi() const { return edit1_->text(); }
@@ -153,9 +156,9 @@ QString TChoixRep::choisi() const { return edit1_->text(); }
 bool TChoixRep::montre() {
     favoris_->setCurrentIndex(-1);
     findChild<QPushButton*>(QStringLiteral("btOk"))->setFocus();
-    remplitFiltres(*filtre_, contexte_.filtresImages());
+    remplitFiltres(*filtre_, selection_.filtresImages());
     accesDirect_->clear();
-    for (const QString& ligne : contexte_.liens().liste().lignes())
+    for (const QString& ligne : liens_.liste().lignes())
         accesDirect_->addItem(liens::texte(ligne), ligne);
     accesDirect_->setCurrentIndex(-1);
     remplitFavoris();
@@ -190,18 +193,18 @@ void TChoixRep::ArbreDblClick() {
 }
 
 void TChoixRep::edit1Parcourir() {
-    const QString chemin = contexte_.invite().choisitDossier(windowTitle(), edit1_->text());
+    const QString chemin = paroles_.invite().choisitDossier(windowTitle(), edit1_->text());
     if (chemin.isEmpty())
         return;
     favoris_->setCurrentIndex(-1);
     if (!navigation_->vaA(chemin)) {
-        contexte_.MessageSimple(contexte_.Libelle(236));
-        navigation_->vaA(contexte_.dossierProgramme());
+        paroles_.MessageSimple(paroles_.Libelle(236));
+        navigation_->vaA(session_.dossierProgramme());
     }
 }
 
 void TChoixRep::Button1Click() {
-    if (!navigation_->vaA(contexte_.RepCourant()))
+    if (!navigation_->vaA(selection_.RepCourant()))
         reject();
 }
 
@@ -216,7 +219,7 @@ void TChoixRep::AccesDirectChange(int index) {
         return;
     const QString dossier = liens::dossierDe(liens::cible(accesDirect_->itemData(index).toString()));
     if (!navigation_->vaA(dossier))
-        contexte_.BoiteMessage(QStringLiteral("M"), 239, 1);
+        paroles_.BoiteMessage(QStringLiteral("M"), 239, 1);
 }
 
 void TChoixRep::favorisChange(int index) {
@@ -224,7 +227,7 @@ void TChoixRep::favorisChange(int index) {
         return;
     if (navigation_->vaA(favoris_->itemText(index)))
         return;
-    contexte_.BoiteMessage(QStringLiteral("M"), 239, 1);
+    paroles_.BoiteMessage(QStringLiteral("M"), 239, 1);
     signaleSauvegarde(lesFavoris_.retire(index));
     remplitFavoris();
 }
@@ -232,10 +235,10 @@ void TChoixRep::favorisChange(int index) {
 void TChoixRep::Button2Click() {
     const QString dossier = navigation_->dossier();
     if (lesFavoris_.contient(dossier)) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 237, 1);
+        paroles_.BoiteMessage(QStringLiteral("M"), 237, 1);
         return;
     }
-    if (contexte_.BoiteMessage(QStringLiteral("d") + contexte_.Libelle(238) +
+    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(238) +
                                    QStringLiteral("\r[ ") + dossier + QStringLiteral(" ]"),
                                -1, 4) != Reponse::Oui)
         return;
@@ -247,7 +250,7 @@ void TChoixRep::Button3Click() {
     const int index = favoris_->currentIndex();
     if (index < 0)
         return;
-    if (contexte_.BoiteMessage(QStringLiteral("d") + contexte_.Libelle(240) +
+    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(240) +
                                    QStringLiteral("\r[ ") + navigation_->dossier() +
                                    QStringLiteral(" ]"),
                                -1, 4) != Reponse::Oui)
@@ -258,7 +261,7 @@ void TChoixRep::Button3Click() {
 
 void TChoixRep::btEplorerClick() {
     // The folder is one argument of the file manager: no shell reads it.
-    contexte_.lanceProgramme(contexte_.Libelle(111), {avecSeparateur(navigation_->dossier())});
+    session_.lanceProgramme(paroles_.Libelle(111), {avecSeparateur(navigation_->dossier())});
 }
 
 void TChoixRep::BtEtendreClick() {
@@ -269,5 +272,5 @@ void TChoixRep::BtEtendreClick() {
 void TChoixRep::signaleSauvegarde(const QString& erreur) {
     // The favourites stay in the list for this run; the user learns they were not kept.
     if (!erreur.isEmpty())
-        contexte_.MessageSimple(QStringLiteral("erreur en sauvegarde - favoris : ") + erreur);
+        paroles_.MessageSimple(QStringLiteral("erreur en sauvegarde - favoris : ") + erreur);
 }

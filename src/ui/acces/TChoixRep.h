@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include <QDialog>
 
 #include <functional>
 
-class ContexteCommandes;
 class Favoris;
 class NavigationDossiers;
 class QComboBox;
@@ -19,7 +19,7 @@ class TChoixRep : public QDialog {
     Q_OBJECT
 public:
     // `gereDossiers` opens the folder manager on a folder and returns where it ended.
-    TChoixRep(ContexteCommandes& contexte, Favoris& favoris,
+    TChoixRep(Paroles& paroles, SelectionListe& selection, Session& session, ListeLiens& liens, Favoris& favoris,
               std::function<QString(const QString&)> gereDossiers, QWidget* parent);
     ~TChoixRep() override;
 
@@ -51,7 +51,10 @@ private:
     void remplitFichiers();
     void signaleSauvegarde(const QString& erreur);
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    SelectionListe& selection_;
+    Session& session_;
+    ListeLiens& liens_;
     Favoris& lesFavoris_;
     std::function<QString(const QString&)> gereDossiers_;
     NavigationDossiers* navigation_ = nullptr;

@@ -4,7 +4,9 @@
 #include "core/acces/LiensAcces.h"
 #include "core/shell/Invite.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,8 +25,8 @@ constexpr int kSujetAide = 18;
 
 } // namespace
 
-TFAccesDirect::TFAccesDirect(ContexteCommandes& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+TFAccesDirect::TFAccesDirect(Paroles& paroles, SelectionListe& selection, Session& session, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), selection_(selection), session_(session) {
     setObjectName(QStringLiteral("TFAccesDirect"));
     setWindowTitle(QStringLiteral("Gestion des liens d'accès direct"));
     setSizeGripEnabled(true);
@@ -99,7 +101,7 @@ TFAccesDirect::TFAccesDirect(ContexteCommandes& contexte, QWidget* parent)
     connect(verification_, &QPushButton::clicked, this, [this] { verificationClick(); });
     connect(cherche, &QPushButton::clicked, this, [this] { ChercheClick(); });
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(aide, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
 }
 
 QString TFAccesDirect::cheminFichier(const QString& dossierProgramme) {
@@ -169,7 +171,7 @@ void TFAccesDirect::ModificationClick() {
 }
 
 void TFAccesDirect::suppressionClick() {
-    if (contexte_.BoiteMessage(QStringLiteral("d Supprimer l'accès direct sélectionné ?"), -1, 3) !=
+    if (paroles_.BoiteMessage(QStringLiteral("d Supprimer l'accès direct sélectionné ?"), -1, 3) !=
         Reponse::Oui)
         return;
     QTreeWidgetItem* choisi = listeAcces_->currentItem();
@@ -181,26 +183,26 @@ void TFAccesDirect::verificationClick() {
     using V = GestionLiens::Verification;
     switch (GestionLiens::verifie(cible_->text())) {
     case V::Rien: return;
-    case V::DossierExiste: contexte_.BoiteMessage(QStringLiteral("M Ce répertoire existe!"), -1, 3); return;
+    case V::DossierExiste: paroles_.BoiteMessage(QStringLiteral("M Ce répertoire existe!"), -1, 3); return;
     case V::DossierAbsent:
-        contexte_.BoiteMessage(QStringLiteral("M Ce répertoire n'existe pas!"), -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M Ce répertoire n'existe pas!"), -1, 2);
         return;
-    case V::FichierExiste: contexte_.BoiteMessage(QStringLiteral("M Ce fichier existe!"), -1, 3); return;
+    case V::FichierExiste: paroles_.BoiteMessage(QStringLiteral("M Ce fichier existe!"), -1, 3); return;
     case V::FichierAbsent:
-        contexte_.BoiteMessage(QStringLiteral("M Ce fichier n'existe pas!"), -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M Ce fichier n'existe pas!"), -1, 2);
         return;
     }
 }
 
 void TFAccesDirect::ChercheClick() {
-    const QString choisi = contexte_.invite().choisitImage(windowTitle(), contexte_.RepCourant(),
-                                                         contexte_.filtresImages());
+    const QString choisi = paroles_.invite().choisitImage(windowTitle(), selection_.RepCourant(),
+                                                         selection_.filtresImages());
     if (!choisi.isEmpty())
         cible_->setText(choisi);
 }
 
 void TFAccesDirect::SauveAccesDirect() {
-    if (!ecritFichierLignes(cheminFichier(contexte_.dossierProgramme()), gestion_.liste().lignes())
+    if (!ecritFichierLignes(cheminFichier(session_.dossierProgramme()), gestion_.liste().lignes())
              .isEmpty())
-        contexte_.MessageSimple(QStringLiteral("erreur en sauvegarde - accès direct"));
+        paroles_.MessageSimple(QStringLiteral("erreur en sauvegarde - accès direct"));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include "core/acces/GestionLiens.h"
 
 #include <QDialog>
 
-class ContexteCommandes;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -15,7 +15,7 @@ class QTreeWidget;
 class TFAccesDirect : public QDialog {
     Q_OBJECT
 public:
-    TFAccesDirect(ContexteCommandes& contexte, QWidget* parent);
+    TFAccesDirect(Paroles& paroles, SelectionListe& selection, Session& session, QWidget* parent);
 
     // The text and target boxes before the dialog shows ("!" proposes a target, "+/-" empties
     // both); "Créer" follows the text, "Modifier" waits for a double click.
@@ -42,7 +42,9 @@ private:
     void apresChangement();
     void SauveAccesDirect();
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    SelectionListe& selection_;
+    Session& session_;
     GestionLiens gestion_;
     QTreeWidget* listeAcces_ = nullptr;
     QLineEdit* texte_ = nullptr;

@@ -8,7 +8,10 @@
 #include "core/shell/Invite.h"
 #include "platform/Corbeille.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Session.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,9 +44,9 @@ constexpr int kConfirmation = 4;
 
 } // namespace
 
-TGesRep::TGesRep(ContexteCommandes& contexte,
+TGesRep::TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& parcours, Session& session,
                  std::function<std::optional<QString>()> choixDestination, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), choixDestination_(std::move(choixDestination)) {
+    : QDialog(parent), paroles_(paroles), selection_(selection), parcours_(parcours), session_(session), choixDestination_(std::move(choixDestination)) {
     setObjectName(QStringLiteral("TGesRep"));
     // A dialog border: the size follows the contents, no grip, no maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -111,7 +114,7 @@ TGesRep::TGesRep(ContexteCommandes& contexte,
     creer_->setEnabled(false);
     renom_->setEnabled(false);
 
-    navigation_ = new NavigationDossiers(lecteur, dossiers, contexte_.RepDisk(), this);
+    navigation_ = new NavigationDossiers(lecteur, dossiers, session_.RepDisk(), this);
     connect(navigation_, &NavigationDossiers::change, this,
             [this](const QString& dossier) { surChangement(dossier); });
     connect(edit1_, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -124,19 +127,19 @@ TGesRep::TGesRep(ContexteCommandes& contexte,
     connect(renom_, &QPushButton::clicked, this, [this] { RenomClick(); });
     connect(supRep_, &QPushButton::clicked, this, [this] { SupRepClick(); });
     connect(destin, &QPushButton::clicked, this, [this] { BtDestinClick(); });
-    connect(aide_, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(aide_, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
     connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TGesRep::poseLibelles() {
-    setWindowTitle(contexte_.Libelle(kLibelleTitre));
-    lbRepCour_->setText(contexte_.Libelle(kLibelleRepCourant));
-    memo2_->setText(contexte_.Libelle(kLibelleSupprimer));
-    supRep_->setText(contexte_.Libelle(kLibelleBoutonSupprimer));
-    memo1_->setText(contexte_.Libelle(kLibelleCreer));
-    creer_->setText(contexte_.Libelle(kLibelleBoutonCreer));
-    aide_->setText(contexte_.Libelle(kLibelleAide));
-    fermer_->setText(contexte_.Libelle(kLibelleFermer));
+    setWindowTitle(paroles_.Libelle(kLibelleTitre));
+    lbRepCour_->setText(paroles_.Libelle(kLibelleRepCourant));
+    memo2_->setText(paroles_.Libelle(kLibelleSupprimer));
+    supRep_->setText(paroles_.Libelle(kLibelleBoutonSupprimer));
+    memo1_->setText(paroles_.Libelle(kLibelleCreer));
+    creer_->setText(paroles_.Libelle(kLibelleBoutonCreer));
+    aide_->setText(paroles_.Libelle(kLibelleAide));
+    fermer_->setText(paroles_.Libelle(kLibelleFermer));
 }
 
 QString TGesRep::montre(const QString& dossier) {
@@ -163,7 +166,7 @@ void TGesRep::rafraichit() {
 bool TGesRep::accepte(int refus) {
     if (refus == 0)
         return true;
-    contexte_.BoiteMessage(QStringLiteral("M"), refus, kAvertissement);
+    paroles_.BoiteMessage(QStringLiteral("M"), refus, kAvertissement);
     return false;
 }
 
@@ -193,31 +196,31 @@ void TGesRep::SupRepClick() {
     const QString courant = navigation_->dossier();
     if (!accepte(int(repertoires::suppressionPermise(courant))))
         return;
-    if (contexte_.BoiteMessage(QStringLiteral("d") + contexte_.Libelle(kLibelleSupprimer) +
+    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(kLibelleSupprimer) +
                                    QStringLiteral("\r[ ") + courant + QStringLiteral(" ]"),
                                -1, kConfirmation) != Reponse::Oui)
         return;
     // Whether the main window shows this very folder: then it moves up with the manager,
     // wherever the manager was opened from.
     const bool montreParLaPrincipale =
-        QDir::cleanPath(contexte_.RepCourant()) == QDir::cleanPath(courant);
+        QDir::cleanPath(selection_.RepCourant()) == QDir::cleanPath(courant);
     // The lists leave the folder first, so that nothing of this window holds it open.
     navigation_->vaA(repertoires::parentDe(courant));
     const QString raison = metALaCorbeille(courant);
     if (!raison.isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M") + raison, -1, kErreur);
+        paroles_.BoiteMessage(QStringLiteral("M") + raison, -1, kErreur);
         navigation_->vaA(courant);
         return;
     }
-    if (montreParLaPrincipale && contexte_.ouvreDossierListe(repertoires::parentDe(courant)))
-        contexte_.ActuListe();
+    if (montreParLaPrincipale && parcours_.ouvreDossierListe(repertoires::parentDe(courant)))
+        parcours_.ActuListe();
     rafraichit();
 }
 
 void TGesRep::BtDestinClick() {
     const std::optional<QString> choisi = choixDestination_ ? choixDestination_() : std::nullopt;
     if (!choisi) {
-        contexte_.BoiteMessage(QStringLiteral("M"), kLibelleNonOuvert, kErreur);
+        paroles_.BoiteMessage(QStringLiteral("M"), kLibelleNonOuvert, kErreur);
         return;
     }
     if (choisi->isEmpty())
@@ -225,7 +228,7 @@ void TGesRep::BtDestinClick() {
     const QString avant = nomRepCourant_->text();
     nomRepCourant_->setText(*choisi);
     if (!navigation_->vaA(sansSeparateurFinal(*choisi))) {
-        contexte_.BoiteMessage(QStringLiteral("M"), kLibelleNonOuvert, kErreur);
+        paroles_.BoiteMessage(QStringLiteral("M"), kLibelleNonOuvert, kErreur);
         nomRepCourant_->setText(avant);
     }
 }

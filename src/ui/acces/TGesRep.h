@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-class ContexteCommandes;
 class NavigationDossiers;
 class QLabel;
 class QLineEdit;
@@ -22,7 +22,7 @@ class TGesRep : public QDialog {
 public:
     // `choixDestination` opens the destination chooser: nothing when it cannot be opened now,
     // "" when the user cancelled, else the folder picked, ending with "/".
-    TGesRep(ContexteCommandes& contexte, std::function<std::optional<QString>()> choixDestination,
+    TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& parcours, Session& session, std::function<std::optional<QString>()> choixDestination,
             QWidget* parent);
 
     // Goes to `dossier`, shows the dialog modally and returns the folder its list ended on
@@ -43,7 +43,10 @@ private:
     // Shows the label of a refusal as a warning; false when there was one.
     bool accepte(int refus);
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    Session& session_;
     std::function<std::optional<QString>()> choixDestination_;
     NavigationDossiers* navigation_ = nullptr;
     QLabel* lbRepCour_ = nullptr;

@@ -43,18 +43,7 @@ TMain::TMain(Environnement env, QWidget* parent)
     construitZones();
     construitMenus();
     construitMenusSurgissants();
-    zoom_ = std::make_unique<CommandesZoom>(*this, this);
-    connecteListe();
-    edition_ = std::make_unique<CommandesEdition>(*this, this);
-    acces_ = std::make_unique<CommandesAcces>(*this, this);
-    choixDossiers_ = std::make_unique<CommandesDossiers>(*this, this);
-    copie_ = std::make_unique<CommandesCopie>(*this, this);
-    noms_ = std::make_unique<CommandesNoms>(*this, this);
-    renommer_ = std::make_unique<CommandesRenommer>(*this, copie_->renommer(), copie_->remplace(), this);
-    convertir_ = std::make_unique<CommandesConvertir>(*this, copie_->renommer(), copie_->remplace(), this);
-    miniatures_ = std::make_unique<CommandesMiniatures>(*this, copie_->remplace(), this);
-    pleinEcran_ = std::make_unique<CommandesPleinEcran>(*this, this);
-    editeur_ = std::make_unique<CommandesEditeur>(*this, this);
+    construitCommandes();
 
     // A fatal error lets the current handler finish, then stops the event loop; the window is
     // never closed normally, so no setting is written.
@@ -81,18 +70,6 @@ void TMain::EtatModif() { edition_->EtatModif(); }
 void TMain::rafraichitVue() { zoom_->FiltreZoom(); }
 
 void TMain::avance(bool suivante) { Naviguer(suivante ? Navigation::Suivant : Navigation::Precedent); }
-
-ListeLiens& TMain::liens() { return acces_->liens(); }
-
-QString TMain::ChoixDestination(const QString& titre) { return choixDossiers_->ChoixDestination(titre); }
-
-const QString& TMain::derniereDestination() const { return choixDossiers_->derniereDestination(); }
-
-void TMain::ouvrePleinEcran() { pleinEcran_->PleinEcranClick(); }
-
-bool TMain::enregistreSous() { return convertir_->enregistreSous(); }
-
-bool TMain::SupprimeFichiers(const QStringList& chemins) { return noms_->SupprimeFichiers(chemins); }
 
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 
@@ -147,7 +124,7 @@ void TMain::QuitterClick() { close(); }
 
 void TMain::Splitter1Moved() {
     if (zoom_->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
-        ouvrePleinEcran();
+        pleinEcran_->PleinEcranClick();
     else
         AjusteVue();
 }

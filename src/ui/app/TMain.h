@@ -1,6 +1,13 @@
 #pragma once
 
-#include "ContexteCommandes.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
+#include "ui/services/Controles.h"
 #include "Environnement.h"
 #include "GardeOccupation.h"
 #include "ImageAffichee.h"
@@ -53,7 +60,14 @@ struct Fenetres;
 // and the message bar at the bottom. It owns the state of the run (labels, settings, current
 // folder, shown picture) and runs the start sequence when first shown and the settings write
 // when closed.
-class TMain : public QMainWindow, public ContexteCommandes {
+class TMain : public QMainWindow,
+              public Paroles,
+              public Occupation,
+              public RegleCommandes,
+              public SelectionListe,
+              public ParcoursListe,
+              public ImageCourante,
+              public Session {
     Q_OBJECT
 public:
     static constexpr int LargeurMin = Parametres::LargeurConcue;
@@ -88,8 +102,15 @@ public:
     const QString& dossierBureau() const { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
-    const QString& derniereDestination() const override;
     QString editeurCourant() const override { return editeurCourant_; }
+    int ligneCourante() const override;
+    void selectionneLigne(int ligne) override;
+    void activeVisuAuto() override;
+    bool poseTurbo(bool actif) override;
+    void ecouteTouches(QObject* filtre) override;
+    QString titreFenetre() const override { return windowTitle(); }
+    void poseTitreFenetre(const QString& titre) override { setWindowTitle(titre); }
+    void montreModifiee(bool modifiee) override;
     void gardeSeulementCourant() override;
     bool visuAuto() const override;
     bool Fermeture() const override { return fermeture_; }
@@ -105,7 +126,6 @@ public:
     bool occupe() const override; // an operation runs: Gauge2's position is not 0
     // Holds the busy indicator for one operation; empty when another holds it already.
     GardeOccupation occupation() override;
-    QWidget& fenetre() override { return *this; }
     PictureView& vue() override { return *reducimage_; }
     imaging::PictureEditor& editeur() override { return editeurImage_; }
     QString lanceProgramme(const QString& programme, const QStringList& arguments) override;
@@ -118,7 +138,6 @@ public:
     QStringList nomsSelectionnes() const override;
     QStringList nomsListe() const override;
     QString nomCourant() const override;
-    QString ChoixDestination(const QString& titre) override;
     // The row of the list's entry for a file name: the exact name, else the same name in
     // another case; -1 when none.
     int ligneDuNom(const QString& nom) const;
@@ -132,7 +151,6 @@ public:
     bool ouvreCible(const QString& dossier, const QString& nom) override;
     void revientALaListe() override;
     QStringList filtresImages() const override;
-    ListeLiens& liens() override;
     void ActiveCommandes(bool actives);
     bool commandesActives() const { return commandesActives_; }
     void FocusListe() override;
@@ -182,7 +200,7 @@ public:
     ValeursOptions valeursOptions() const;
     void appliqueOptionsOK(const ValeursOptions& v);
     void appliquePoliceListes(const QString& famille, int taille);
-    void appliqueCouleurImage(int couleur) override;
+    void appliqueCouleurImage(int couleur);
     void appliquePositionOnglets(int position);
 
     // Opens the help page of a topic in the help window.
@@ -210,6 +228,7 @@ private:
     QWidget* construitSpinButton1(QWidget* parent);
     void construitMenus();
     void construitMenusSurgissants();
+    void construitCommandes();
 
     // Captions and hints (TMainLibelles.cpp, TMainBulles.cpp).
     void poseLibelles();
@@ -250,9 +269,6 @@ private:
     QString chargeImage(const QString& chemin, bool complet);
     // Loads the full picture when the zoom needs more pixels than the fitted load gave.
     void chargeDetail() override;
-    bool enregistreSous() override;
-    void ouvrePleinEcran() override;
-    bool SupprimeFichiers(const QStringList& chemins) override;
     void metEdition(const QString& chemin);
     // The list's focus back on the shown entry, without showing anything again.
     void revientALEntreeAffichee();
@@ -298,6 +314,8 @@ private:
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     QString dossierCourant_;         // the folder list's folder, without a final "/"
     Frappe frappe_;
+    ProprietairesControles proprietaires_; // which feature owns each control
+    bool regardModifie_ = false; // the window shows the modified look
     bool relectureEnCours_ = false; // a click found its file missing and re-reads the list
     bool commandesActives_ = false;
     bool pressePapierImage_ = true; // the clipboard held a picture when the menu last opened

@@ -2,6 +2,7 @@
 // may be edited, the Edit command line and the history.
 #include "GardeOccupation.h"
 #include "TMain.h"
+#include "Relie.h"
 #include "core/browse/EtatFichier.h"
 #include "core/picture/CommandeEdition.h"
 #include "core/picture/InfosImage.h"
@@ -201,4 +202,37 @@ void TMain::editionFaite() {
     zoom_->vueRecadree();
     image_.sauvegardeDemandee = false;
     EtatModif();
+}
+
+void TMain::montreModifiee(bool modifiee) {
+    // The information panel says the figures no longer describe the file: "--" in inverted
+    // colours for the dimensions, size and date in italics.
+    auto* dimensions = controleNomme<QLabel>(this, "DimensionsImage");
+    QPalette pal = panel2_->palette();
+    const QColor fond = pal.color(QPalette::Button), texte = pal.color(QPalette::WindowText);
+    pal.setColor(QPalette::Window, modifiee ? texte : fond);
+    pal.setColor(QPalette::WindowText, modifiee ? fond : texte);
+    dimensions->setAutoFillBackground(true);
+    dimensions->setPalette(pal);
+    dimensions->setText(modifiee ? QStringLiteral("--") : image_.texteDimensions);
+    for (const char* nom : {"TailleImage", "DateFic"}) {
+        auto* champ = controleNomme<QLabel>(this, nom);
+        QFont police = champ->font();
+        police.setBold(!modifiee);
+        police.setItalic(modifiee);
+        champ->setFont(police);
+    }
+    if (modifiee == regardModifie_)
+        return;
+    regardModifie_ = modifiee;
+    if (modifiee) {
+        reducimage_->setBackground(QColor(0, 255, 255)); // the strip's aqua
+        auto* zone = panelImage_;
+        QPalette couleur = zone->palette();
+        couleur.setColor(QPalette::Window, QColor(0, 255, 255));
+        zone->setPalette(couleur);
+    } else {
+        appliqueCouleurImage(parametres_.coulImg);
+        AjusteVue();
+    }
 }

@@ -102,6 +102,26 @@ void TMain::gardeSeulementCourant() {
 
 bool TMain::visuAuto() const { return visuAuto_->isChecked(); }
 
+void TMain::activeVisuAuto() {
+    if (!visuAuto_->isChecked())
+        visuAuto_->trigger();
+}
+
+int TMain::ligneCourante() const { return fichiers_->currentRow(); }
+
+void TMain::selectionneLigne(int ligne) {
+    if (ligne >= 0 && ligne < fichiers_->count())
+        fichiers_->setCurrentRow(ligne);
+}
+
+bool TMain::poseTurbo(bool actif) {
+    const bool avant = turbo_->isChecked();
+    turbo_->setChecked(actif);
+    return avant;
+}
+
+void TMain::ecouteTouches(QObject* filtre) { fichiers_->installEventFilter(filtre); }
+
 QString TMain::nomCourant() const {
     return fichiers_->currentItem() ? fichiers_->currentItem()->text() : QString();
 }

@@ -2,7 +2,7 @@
 
 #include "core/batch/NomsLot.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Session.h"
 #include "ui/picture/ParametresEcriture.h"
 #include "ui/picture/TParamsI.h"
 
@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ChoixFormat::ChoixFormat(ContexteCommandes& contexte, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Format "), parent), contexte_(contexte) {
+ChoixFormat::ChoixFormat(Session& session, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Format "), parent), session_(session) {
     setObjectName(QStringLiteral("Tab_options"));
     auto* l = new QVBoxLayout(this);
     auto* ligne = new QHBoxLayout;
@@ -28,7 +28,7 @@ ChoixFormat::ChoixFormat(ContexteCommandes& contexte, QWidget* parent)
     options_ = boutonNomme("Button2", QStringLiteral("Options de format..."), this);
     l->addWidget(options_);
     connect(options_, &QPushButton::clicked, this, [this] {
-        if (TParamsI* palette = contexte_.palette())
+        if (TParamsI* palette = session_.palette())
             palette->show();
     });
 }
@@ -36,19 +36,19 @@ ChoixFormat::ChoixFormat(ContexteCommandes& contexte, QWidget* parent)
 namespace {
 
 // The palette's values, or the defaults while it does not exist.
-FormePalette formeDe(ContexteCommandes& contexte) {
-    const TParamsI* palette = contexte.palette();
+FormePalette formeDe(Session& session) {
+    const TParamsI* palette = session.palette();
     return palette ? palette->forme() : FormePalette();
 }
 
 } // namespace
 
 QString ChoixFormat::extension() const {
-    const FormePalette forme = formeDe(contexte_);
+    const FormePalette forme = formeDe(session_);
     return extensionFormat(format(), forme.extensionJPG(), forme.extensionTIF());
 }
 
-imaging::SaveParameters ChoixFormat::parametres() const { return parametresEcriture(formeDe(contexte_)); }
+imaging::SaveParameters ChoixFormat::parametres() const { return parametresEcriture(formeDe(session_)); }
 
 QString ChoixFormat::format() const {
     const QAbstractButton* choisi = groupe_->checkedButton();

@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 
-class ContexteCommandes;
+class Session;
 class QButtonGroup;
 class QPushButton;
 
@@ -13,7 +13,7 @@ class QPushButton;
 class ChoixFormat : public QGroupBox {
     Q_OBJECT
 public:
-    ChoixFormat(ContexteCommandes& contexte, QWidget* parent);
+    ChoixFormat(Session& session, QWidget* parent);
 
     // "JPG", "BMP", ...; empty while none is chosen.
     QString format() const;
@@ -22,7 +22,7 @@ public:
     imaging::SaveParameters parametres() const;
 
 private:
-    ContexteCommandes& contexte_;
+    Session& session_;
     QButtonGroup* groupe_ = nullptr;
     QPushButton* options_ = nullptr;
 };

@@ -2,51 +2,58 @@
 
 #include "Tconvertion.h"
 #include "imaging/PictureEditor.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
+#include "ui/services/ChoixDestinations.h"
+#include "ui/services/Suppression.h"
 #include "ui/app/Relie.h"
 #include "ui/picture/TParamsI.h"
 
 #include <QFileInfo>
 
-CommandesConvertir::CommandesConvertir(ContexteCommandes& contexte, TFicheRenommer& renommer,
+CommandesConvertir::CommandesConvertir(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer,
                                        TRemplace& remplace, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), suppression_(suppression) {
     setObjectName(QStringLiteral("CommandesConvertir"));
-    dialogue_ = new Tconvertion(contexte_, renommer, remplace, &fenetre);
-    relie(&fenetre, {"Convertir"}, this, [this] { ConvertirClick(); });
+    dialogue_ = new Tconvertion(paroles_, occupation_, selection_, parcours_, affichee_, session_,
+                                destination_, suppression_, renommer, remplace, controles_.parentDialogues());
+    controles_.relie({"Convertir"}, this, [this] { ConvertirClick(); });
 }
 
 void CommandesConvertir::ConvertirClick() {
-    if (contexte_.occupe() || contexte_.nomsListe().isEmpty() || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.nomsListe().isEmpty() || !affichee_.ControleModif())
         return;
-    if (TParamsI* palette = contexte_.palette())
+    if (TParamsI* palette = session_.palette())
         palette->hide();
     const int resultat = dialogue_->ouvre(Tconvertion::Mode::Lot);
     if (resultat != QDialog::Rejected)
-        contexte_.ActuListe();
-    contexte_.FocusListe();
+        parcours_.ActuListe();
+    parcours_.FocusListe();
 }
 
 bool CommandesConvertir::enregistreSous() {
-    if (TParamsI* palette = contexte_.palette())
+    if (TParamsI* palette = session_.palette())
         palette->hide();
     // The whole picture with its edits, not the view's fitted copy.
-    if (!contexte_.assureImageComplete())
+    if (!affichee_.assureImageComplete())
         return false;
-    const int resultat = dialogue_->ouvre(Tconvertion::Mode::EnregistrerSous, contexte_.editeur().image());
+    const int resultat = dialogue_->ouvre(Tconvertion::Mode::EnregistrerSous, affichee_.editeur().image());
     return resultat == QDialog::Accepted && !dialogue_->nomEcrit().isEmpty();
 }
 
 void CommandesConvertir::pressePapier() {
-    if (contexte_.occupe() || !contexte_.ControleModif())
+    if (occupation_.occupe() || !affichee_.ControleModif())
         return;
-    if (TParamsI* palette = contexte_.palette())
+    if (TParamsI* palette = session_.palette())
         palette->hide();
     dialogue_->ouvre(Tconvertion::Mode::PressePapier);
     const QFileInfo ecrit(dialogue_->nomEcrit());
-    if (ecrit.exists() && !contexte_.ouvreCible(ecrit.absolutePath() + u'/', ecrit.fileName()))
-        contexte_.MessageSimple(QStringLiteral("Erreur - accès fenêtre"));
-    contexte_.ActuListe();
-    contexte_.FocusListe();
+    if (ecrit.exists() && !parcours_.ouvreCible(ecrit.absolutePath() + u'/', ecrit.fileName()))
+        paroles_.MessageSimple(QStringLiteral("Erreur - accès fenêtre"));
+    parcours_.ActuListe();
+    parcours_.FocusListe();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
 class Tconvertion;
 class TFicheRenommer;
 class TRemplace;
@@ -12,7 +13,7 @@ class TRemplace;
 class CommandesConvertir : public QObject {
     Q_OBJECT
 public:
-    CommandesConvertir(ContexteCommandes& contexte, TFicheRenommer& renommer, TRemplace& remplace,
+    CommandesConvertir(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace,
                        QObject* parent);
 
     Tconvertion& dialogue() { return *dialogue_; }
@@ -25,6 +26,14 @@ public:
     void pressePapier();
 
 private:
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    ChoixDestinations& destination_;
+    Suppression& suppression_;
     Tconvertion* dialogue_ = nullptr;
 };

@@ -1,23 +1,29 @@
 #include "CommandesMiniatures.h"
 
 #include "Tminiatures.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
+#include "ui/services/ChoixDestinations.h"
 #include "ui/app/Relie.h"
 #include "ui/picture/TParamsI.h"
 
-CommandesMiniatures::CommandesMiniatures(ContexteCommandes& contexte, TRemplace& remplace, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    dialogue_ = new Tminiatures(contexte_, remplace, &fenetre);
-    relie(&fenetre, {"miniatur"}, this, [this] { miniaturClick(); });
+CommandesMiniatures::CommandesMiniatures(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, TRemplace& remplace, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination) {
+    dialogue_ = new Tminiatures(paroles_, occupation_, selection_, session_, destination_, remplace,
+                                controles_.parentDialogues());
+    controles_.relie({"miniatur"}, this, [this] { miniaturClick(); });
 }
 
 void CommandesMiniatures::miniaturClick() {
-    if (contexte_.occupe() || contexte_.nomsListe().isEmpty() || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.nomsListe().isEmpty() || !affichee_.ControleModif())
         return;
-    if (TParamsI* palette = contexte_.palette())
+    if (TParamsI* palette = session_.palette())
         palette->hide();
     if (dialogue_->ouvre() != QDialog::Rejected)
-        contexte_.ActuListe();
-    contexte_.FocusListe();
+        parcours_.ActuListe();
+    parcours_.FocusListe();
 }

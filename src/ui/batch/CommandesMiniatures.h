@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
 class Tminiatures;
 class TRemplace;
 
@@ -10,12 +11,19 @@ class TRemplace;
 class CommandesMiniatures : public QObject {
     Q_OBJECT
 public:
-    CommandesMiniatures(ContexteCommandes& contexte, TRemplace& remplace, QObject* parent);
+    CommandesMiniatures(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, TRemplace& remplace, QObject* parent);
 
     // Handlers.
     void miniaturClick();
 
 private:
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    ChoixDestinations& destination_;
     Tminiatures* dialogue_ = nullptr;
 };

@@ -3,7 +3,8 @@
 #include "core/shell/Demarrage.h"
 #include "core/shell/Invite.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -11,8 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-PanneauLot::PanneauLot(ContexteCommandes& contexte, QWidget* parent)
-    : QWidget(parent), contexte_(contexte) {
+PanneauLot::PanneauLot(Paroles& paroles, SelectionListe& selection, QWidget* parent)
+    : QWidget(parent), paroles_(paroles), selection_(selection) {
     auto* l = new QGridLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* lbSource = nomme<QLabel>("lbSource", this);
@@ -56,7 +57,7 @@ PanneauLot::PanneauLot(ContexteCommandes& contexte, QWidget* parent)
 void PanneauLot::poseLibelles() {
     poseLegendes(*this, {{"lbSource", 162}, {"lbFichiers", 163}, {"Retirer", 169}, {"TousFichiers", 170},
                          {"Recuperer", 171}},
-                 [this](int n) { return contexte_.Libelle(n); });
+                 [this](int n) { return paroles_.Libelle(n); });
 }
 
 void PanneauLot::remplit(const QStringList& noms) {
@@ -94,23 +95,23 @@ void PanneauLot::RetirerClick() {
 }
 
 void PanneauLot::RecupererClick() {
-    if (contexte_.BoiteMessage(QStringLiteral("D"), 183, 4) != Reponse::Oui)
+    if (paroles_.BoiteMessage(QStringLiteral("D"), 183, 4) != Reponse::Oui)
         return;
-    remplit(contexte_.nomsSelectionnes());
+    remplit(selection_.nomsSelectionnes());
     emit listeChangee();
 }
 
 void PanneauLot::TousFichiersClick() {
-    if (contexte_.BoiteMessage(QStringLiteral("d") + contexte_.Libelle(186) + u'\r' + contexte_.Libelle(187), -1, 4) !=
+    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(186) + u'\r' + paroles_.Libelle(187), -1, 4) !=
         Reponse::Oui)
         return;
-    remplit(contexte_.nomsListe());
+    remplit(selection_.nomsListe());
     emit listeChangee();
 }
 
 void PanneauLot::Button1Click() { destin_->setText(nomRepCourant_->text()); }
 
-QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, ContexteCommandes& contexte, int sujetAide,
+QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, Paroles& paroles, int sujetAide,
                                std::initializer_list<QWidget*> devant) {
     auto* rangee = new QHBoxLayout;
     for (QWidget* w : devant)
@@ -123,6 +124,6 @@ QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, ContexteCommandes& contexte, i
         rangee->addWidget(w);
     QObject::connect(fermer, &QPushButton::clicked, &dialogue, &QDialog::accept);
     QObject::connect(annuler, &QPushButton::clicked, &dialogue, &QDialog::reject);
-    QObject::connect(aide, &QPushButton::clicked, &dialogue, [&contexte, sujetAide] { contexte.AfficheAide(sujetAide); });
+    QObject::connect(aide, &QPushButton::clicked, &dialogue, [&paroles, sujetAide] { paroles.AfficheAide(sujetAide); });
     return rangee;
 }

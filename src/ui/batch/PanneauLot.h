@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include <QWidget>
 
 #include <initializer_list>
 
-class ContexteCommandes;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
@@ -18,7 +18,7 @@ class QPushButton;
 class PanneauLot : public QWidget {
     Q_OBJECT
 public:
-    PanneauLot(ContexteCommandes& contexte, QWidget* parent);
+    PanneauLot(Paroles& paroles, SelectionListe& selection, QWidget* parent);
 
     void poseLibelles();
     // The list and the folders as a show starts them.
@@ -48,7 +48,8 @@ signals:
     void destinationDemandee();
 
 private:
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    SelectionListe& selection_;
     QLabel* nomRepCourant_ = nullptr;
     QLabel* legende_ = nullptr;
     QLineEdit* destin_ = nullptr;
@@ -62,5 +63,5 @@ private:
 
 // The bottom row of both dialogs: `devant` (the start button...), then "Fermer" (OK),
 // "Annuler" and "Aide" on help topic `sujetAide`.
-QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, ContexteCommandes& contexte, int sujetAide,
+QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, Paroles& paroles, int sujetAide,
                                std::initializer_list<QWidget*> devant);

@@ -15,7 +15,14 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
+#include "ui/services/ChoixDestinations.h"
+#include "ui/services/Suppression.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/SignaleMetadonnees.h"
 #include "ui/fichiers/PortsFenetre.h"
@@ -37,9 +44,9 @@ constexpr int kSujetAide = 15;
 
 } // namespace
 
-Tconvertion::Tconvertion(ContexteCommandes& contexte, TFicheRenommer& renommer, TRemplace& remplace,
+Tconvertion::Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace,
                          QWidget* parent)
-    : QDialog(parent), contexte_(contexte), renommer_(renommer), remplace_(remplace) {
+    : QDialog(parent), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), suppression_(suppression), renommer_(renommer), remplace_(remplace) {
     setObjectName(QStringLiteral("Tconvertion"));
     setWindowTitle(QStringLiteral("Convertisseur de fichiers..."));
     construit();
@@ -49,7 +56,7 @@ void Tconvertion::construit() {
     auto* l = new QVBoxLayout(this);
     auto* haut = new QHBoxLayout;
     auto* gauche = new QVBoxLayout;
-    panneau_ = new PanneauLot(contexte_, this);
+    panneau_ = new PanneauLot(paroles_, selection_, this);
     visu_ = caseNommee("Visu", QStringLiteral("Visualiser"), this);
     gauche->addWidget(panneau_, 1);
     gauche->addWidget(visu_);
@@ -58,7 +65,7 @@ void Tconvertion::construit() {
     haut->addWidget(imag_, 1);
     l->addLayout(haut, 1);
 
-    format_ = new ChoixFormat(contexte_, this);
+    format_ = new ChoixFormat(session_, this);
     l->addWidget(format_);
     renomme_ = caseNommee("Renomme", QStringLiteral("Renommer fichier(s) créé(s)"), this);
     force_ = caseNommee("ForceRemplacement", QStringLiteral("Remplace si existe déjà !"), this);
@@ -78,7 +85,7 @@ void Tconvertion::construit() {
     stop_->hide();
     nom_ = nomme<QLabel>("nom", this);
     nom_->hide();
-    l->addLayout(rangeeDeFermeture(*this, contexte_, kSujetAide, {convertir_, stop_}));
+    l->addLayout(rangeeDeFermeture(*this, paroles_, kSujetAide, {convertir_, stop_}));
 
     connect(convertir_, &QPushButton::clicked, this, [this] { BtConvertirClick(); });
     connect(stop_, &QPushButton::clicked, this, [this] { BtStopClick(); });
@@ -106,15 +113,15 @@ void Tconvertion::FormShow() {
     cbSerie_->setChecked(false);
     cbSerie_->setEnabled(mode_ == Mode::PressePapier);
     coller_->setEnabled(mode_ == Mode::PressePapier);
-    panneau_->destin()->setText(lot ? contexte_.derniereDestination() : QString());
+    panneau_->destin()->setText(lot ? destination_.derniereDestination() : QString());
     nom_->clear();
-    panneau_->nomRepCourant()->setText(contexte_.RepCourant());
+    panneau_->nomRepCourant()->setText(selection_.RepCourant());
     panneau_->poseLibelles();
     poseLegendes(*this,
                  {{"Visu", 175}, {"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"Renomme", 443},
                   {"SupFic", 444}},
-                 [this](int n) { return contexte_.Libelle(n); });
-    panneau_->legendeDestination()->setText(contexte_.Libelle(lot ? 182 : 178));
+                 [this](int n) { return paroles_.Libelle(n); });
+    panneau_->legendeDestination()->setText(paroles_.Libelle(lot ? 182 : 178));
     imag_->efface();
     renomme_->setChecked(false);
     supFic_->setChecked(false);
@@ -124,19 +131,19 @@ void Tconvertion::FormShow() {
     panneau_->fichiers()->setFont(police);
     switch (mode_) {
     case Mode::PressePapier:
-        convertir_->setText(contexte_.Libelle(176));
-        setWindowTitle(contexte_.Libelle(177));
-        panneau_->remplit(contexte_.nomsListe());
+        convertir_->setText(paroles_.Libelle(176));
+        setWindowTitle(paroles_.Libelle(177));
+        panneau_->remplit(selection_.nomsListe());
         break;
     case Mode::EnregistrerSous:
-        convertir_->setText(contexte_.Libelle(454));
-        setWindowTitle(contexte_.Libelle(431));
-        panneau_->remplit({contexte_.nomCourant()});
+        convertir_->setText(paroles_.Libelle(454));
+        setWindowTitle(paroles_.Libelle(431));
+        panneau_->remplit({selection_.nomCourant()});
         break;
     case Mode::Lot:
-        convertir_->setText(contexte_.Libelle(179));
-        setWindowTitle(contexte_.Libelle(181));
-        panneau_->remplit(contexte_.nomsSelectionnes());
+        convertir_->setText(paroles_.Libelle(179));
+        setWindowTitle(paroles_.Libelle(181));
+        panneau_->remplit(selection_.nomsSelectionnes());
         break;
     }
     visu_->setEnabled(lot);
@@ -152,11 +159,11 @@ void Tconvertion::BtConvertirClick() {
     if (!convertir_->isVisible())
         return; // a run is under way
     if (panneau_->noms().isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 188, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 188, 3);
         return;
     }
     if (format_->format().isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 189, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 189, 3);
         return;
     }
     panneau_->nomRepCourant()->setText(panneau_->dossierSource());
@@ -165,8 +172,8 @@ void Tconvertion::BtConvertirClick() {
         return;
     if (cbSerie_->isChecked()) {
         // Ready for the next paste.
-        contexte_.ActuListe();
-        panneau_->remplit(contexte_.nomsListe());
+        parcours_.ActuListe();
+        panneau_->remplit(selection_.nomsListe());
         coller_->setFocus();
         return;
     }
@@ -176,13 +183,13 @@ void Tconvertion::BtConvertirClick() {
 bool Tconvertion::imageSeule() {
     QLineEdit* destin = panneau_->destin();
     if (destin->text().isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 190, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 190, 3);
         destin->setFocus();
         return false;
     }
     QString nom = panneau_->dossierSource() + destin->text();
     if (extensionTapee(nom)) {
-        contexte_.MessageSimple(contexte_.Libelle(191) + u'\r' + contexte_.Libelle(192));
+        paroles_.MessageSimple(paroles_.Libelle(191) + u'\r' + paroles_.Libelle(192));
         destin->setFocus();
         return false;
     }
@@ -198,19 +205,19 @@ bool Tconvertion::imageSeule() {
     // Saved under another name, the shown picture keeps its file's metadata; a pasted one has none.
     imaging::MetadataCarry metadonnees;
     if (mode_ == Mode::EnregistrerSous)
-        metadonnees = contexte_.image().metadonnees();
+        metadonnees = affichee_.image().metadonnees();
     demarre(true);
     const QString erreur = imaging::writeImage(nom, imag_->image(), format_->parametres(), {}, &metadonnees);
     demarre(false);
     MetadonneesNonGardees nonGardees;
     nonGardees.ajoute(metadonnees.notCarried);
-    signaleMetadonnees(contexte_, nonGardees);
+    signaleMetadonnees(paroles_, occupation_, nonGardees);
     if (!erreur.isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(197) + u'\r' + erreur, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(197) + u'\r' + erreur, -1, 2);
         return false;
     }
     if (!cbSerie_->isChecked())
-        contexte_.BoiteMessage(QStringLiteral("M"), 201, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 201, 3);
     return true;
 }
 
@@ -218,9 +225,9 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
     const QString destination = panneau_->destination();
     const bool seul = noms.size() == 1;
     if (seul)
-        renommer_.prepareSeul(contexte_.Libelle(445), nomSansExtension(noms.first()), format, destination);
+        renommer_.prepareSeul(paroles_.Libelle(445), nomSansExtension(noms.first()), format, destination);
     else
-        renommer_.prepareSerie(contexte_.Libelle(445), destination);
+        renommer_.prepareSerie(paroles_.Libelle(445), destination);
     const int resultat = renommer_.montre();
     if (resultat != TFicheRenommer::Ok && resultat != TFicheRenommer::Serie)
         return false;
@@ -236,7 +243,7 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
         if (!pret)
             return false;
         if (pret->elargi)
-            contexte_.MessageSimple(contexte_.Libelle(289) + u'\r' + contexte_.Libelle(290));
+            paroles_.MessageSimple(paroles_.Libelle(289) + u'\r' + paroles_.Libelle(290));
         renommer_.setCompteur(pret->texte);
         compteur_ = pret->debut;
     }
@@ -245,7 +252,7 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
     nommage.debut = compteur_;
     nommage.largeur = compteur.largeur;
     if (!serieTient(compteur, static_cast<int>(noms.size()))) {
-        contexte_.BoiteMessage(QStringLiteral("M") + refusCompteurTropCourt(compteur, static_cast<int>(noms.size())), -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + refusCompteurTropCourt(compteur, static_cast<int>(noms.size())), -1, 2);
         return false;
     }
     return true;
@@ -254,21 +261,21 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
 bool Tconvertion::lot() {
     const QString destination = panneau_->destination();
     if (destination.isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 236, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 236, 3);
         return false;
     }
     const QStringList noms = panneau_->noms();
     const QString format = format_->format();
     NommageLot nom;
     if (renomme_->isChecked() && !nommage(nom, noms, format)) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 442, 1);
+        paroles_.BoiteMessage(QStringLiteral("M"), 442, 1);
         return false;
     }
     const QList<LotImages::Entree> entrees =
         entreesConversion(panneau_->dossierSource(), noms, destination, nom, format_->extension());
     const imaging::SaveParameters parametres = format_->parametres();
     DernierApercu dernier(imag_->viewport()->size());
-    PortsFenetre questions(contexte_, remplace_, false, entrees.size());
+    PortsFenetre questions(paroles_, occupation_, session_, remplace_, nullptr, entrees.size());
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, arret_);
     MetadonneesNonGardees nonGardees;
     demarre(true);
@@ -291,13 +298,13 @@ bool Tconvertion::lot() {
     const bool arrete = arret_;
     demarre(false);
     nonGardees.gardeSeulement(bilan.sourcesEcrites);
-    signaleMetadonnees(contexte_, nonGardees);
+    signaleMetadonnees(paroles_, occupation_, nonGardees);
     if (bilan.echec)
         return false;
-    contexte_.BoiteMessage(QStringLiteral("M"), arrete ? 442 : 200, 3);
+    paroles_.BoiteMessage(QStringLiteral("M"), arrete ? 442 : 200, 3);
     // Only the sources whose conversion was written go, whatever ended the run.
     if (supFic_->isChecked() && !bilan.sourcesSupprimables.isEmpty())
-        contexte_.SupprimeFichiers(bilan.sourcesSupprimables);
+        suppression_.SupprimeFichiers(bilan.sourcesSupprimables);
     return true;
 }
 
@@ -348,7 +355,7 @@ void Tconvertion::FichiersCClick() {
     options.targetSize = imag_->viewport()->size();
     const imaging::LoadResult charge = imaging::loadImage(chemin, options);
     if (!charge.ok()) {
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(184) + u'\r' + charge.error, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(184) + u'\r' + charge.error, -1, 2);
         return;
     }
     imag_->montre(charge.image);
@@ -357,7 +364,7 @@ void Tconvertion::FichiersCClick() {
 void Tconvertion::BtDestinClick() {
     if (!convertir_->isVisible())
         return;
-    const QString choix = contexte_.ChoixDestination(QString());
+    const QString choix = destination_.ChoixDestination(QString());
     if (choix.isEmpty())
         return;
     if (mode_ == Mode::Lot) {
@@ -365,7 +372,7 @@ void Tconvertion::BtDestinClick() {
         return;
     }
     panneau_->nomRepCourant()->setText(choix);
-    panneau_->remplit({contexte_.Libelle(mode_ == Mode::PressePapier ? 151 : 453)});
+    panneau_->remplit({paroles_.Libelle(mode_ == Mode::PressePapier ? 151 : 453)});
 }
 
 void Tconvertion::btCollerClick() {

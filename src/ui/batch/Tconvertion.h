@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include <QDialog>
 #include <QImage>
 
 class ApercuImage;
 class ChoixFormat;
-class ContexteCommandes;
 class PanneauLot;
 class QCheckBox;
 class QLabel;
@@ -22,7 +22,7 @@ class Tconvertion : public QDialog {
 public:
     enum class Mode { Lot, PressePapier, EnregistrerSous };
 
-    Tconvertion(ContexteCommandes& contexte, TFicheRenommer& renommer, TRemplace& remplace, QWidget* parent);
+    Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace, QWidget* parent);
 
     // Shows the dialog modally in `mode`; `image` is the picture of the single-picture modes.
     // Returns the dialog's result (Accepted when it closed with "Fermer" or after a write).
@@ -50,7 +50,14 @@ private:
     bool nommage(NommageLot& nommage, const QStringList& noms, const QString& format);
     void demarre(bool enCours);
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    ChoixDestinations& destination_;
+    Suppression& suppression_;
     TFicheRenommer& renommer_;
     TRemplace& remplace_;
     Mode mode_ = Mode::Lot;

@@ -13,7 +13,11 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/Limits.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
+#include "ui/services/ChoixDestinations.h"
 #include "ui/app/SignaleMetadonnees.h"
 #include "ui/fichiers/PortsFenetre.h"
 
@@ -37,8 +41,8 @@ constexpr int kLongueurTexte = 10;
 
 } // namespace
 
-Tminiatures::Tminiatures(ContexteCommandes& contexte, TRemplace& remplace, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), remplace_(remplace) {
+Tminiatures::Tminiatures(Paroles& paroles, Occupation& occupation, SelectionListe& selection, Session& session, ChoixDestinations& destination, TRemplace& remplace, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), occupation_(occupation), selection_(selection), session_(session), destination_(destination), remplace_(remplace) {
     setObjectName(QStringLiteral("Tminiatures"));
     setWindowTitle(QStringLiteral("Génération de miniatures..."));
     construit();
@@ -47,7 +51,7 @@ Tminiatures::Tminiatures(ContexteCommandes& contexte, TRemplace& remplace, QWidg
 void Tminiatures::construit() {
     auto* l = new QVBoxLayout(this);
     auto* haut = new QHBoxLayout;
-    panneau_ = new PanneauLot(contexte_, this);
+    panneau_ = new PanneauLot(paroles_, selection_, this);
     haut->addWidget(panneau_, 1);
     auto* images = new QVBoxLayout;
     imag_ = new ApercuImage("imag", this);
@@ -89,7 +93,7 @@ void Tminiatures::construit() {
     texte->addWidget(enFin_);
     reglages->addRow(texte);
     l->addLayout(reglages);
-    format_ = new ChoixFormat(contexte_, this);
+    format_ = new ChoixFormat(session_, this);
     l->addWidget(format_);
     force_ = nomme<QCheckBox>("ForceRemplacement", this);
     force_->setText(QStringLiteral("Remplace si existe déjà !"));
@@ -98,7 +102,7 @@ void Tminiatures::construit() {
     generer_ = boutonNomme("BtGenerer", QStringLiteral("Générer!"), this);
     nom_ = nomme<QLabel>("nom", this);
     nom_->hide();
-    l->addLayout(rangeeDeFermeture(*this, contexte_, kSujetAide, {generer_}));
+    l->addLayout(rangeeDeFermeture(*this, paroles_, kSujetAide, {generer_}));
 
     connect(generer_, &QPushButton::clicked, this, [this] { BtGenererClick(); });
     connect(apercu, &QPushButton::clicked, this, [this] { MinimageClick(); });
@@ -115,7 +119,7 @@ void Tminiatures::construit() {
         minimage_->efface();
     });
     connect(panneau_, &PanneauLot::destinationDemandee, this, [this] {
-        const QString choix = contexte_.ChoixDestination(QString());
+        const QString choix = destination_.ChoixDestination(QString());
         if (!choix.isEmpty())
             panneau_->destin()->setText(choix);
     });
@@ -129,26 +133,26 @@ int Tminiatures::ouvre() {
 }
 
 void Tminiatures::FormShow() {
-    panneau_->destin()->setText(contexte_.derniereDestination());
+    panneau_->destin()->setText(destination_.derniereDestination());
     nom_->clear();
-    panneau_->nomRepCourant()->setText(contexte_.RepCourant());
+    panneau_->nomRepCourant()->setText(selection_.RepCourant());
     panneau_->poseLibelles();
     poseLegendes(*this, {{"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"lbFiltre", 450}, {"BtGenerer", 436}},
-                 [this](int n) { return contexte_.Libelle(n); });
-    setWindowTitle(contexte_.Libelle(437));
-    panneau_->legendeDestination()->setText(contexte_.Libelle(182));
+                 [this](int n) { return paroles_.Libelle(n); });
+    setWindowTitle(paroles_.Libelle(437));
+    panneau_->legendeDestination()->setText(paroles_.Libelle(182));
     if (premiereFois_) {
         // The filter, the sizes, the text and the format stay as the user leaves them.
         for (int i = 0; i < imaging::kResampleFilterCount; ++i)
-            filtres_->addItem(ChampSepare(contexte_.Libelle(435), u';', i));
-        filtres_->setCurrentIndex(std::clamp(contexte_.parametres().filtreRedim, 0, imaging::kResampleFilterCount - 1));
+            filtres_->addItem(ChampSepare(paroles_.Libelle(435), u';', i));
+        filtres_->setCurrentIndex(std::clamp(session_.parametres().filtreRedim, 0, imaging::kResampleFilterCount - 1));
         force_->setChecked(true);
         premiereFois_ = false;
     }
     imag_->efface();
     minimage_->efface();
-    const QStringList selection = contexte_.nomsSelectionnes();
-    panneau_->remplit(selection.isEmpty() ? contexte_.nomsListe() : selection);
+    const QStringList selection = selection_.nomsSelectionnes();
+    panneau_->remplit(selection.isEmpty() ? selection_.nomsListe() : selection);
     libre_->setChecked(true);
     modeTaille();
 }
@@ -210,7 +214,7 @@ void Tminiatures::FichiersCClick() {
         return;
     const imaging::LoadResult charge = imaging::loadImage(chemin);
     if (!charge.ok()) {
-        contexte_.MessageSimple(contexte_.Libelle(184) + u'\r' + charge.error);
+        paroles_.MessageSimple(paroles_.Libelle(184) + u'\r' + charge.error);
         return;
     }
     imag_->montre(charge.image);
@@ -236,11 +240,11 @@ void Tminiatures::BtGenererClick() {
     const std::optional<imaging::MiniatureSize> voulue = taille();
     QLineEdit* destin = panneau_->destin();
     if (noms.isEmpty() || format_->format().isEmpty() || !voulue) {
-        contexte_.BoiteMessage(QStringLiteral("M"), noms.isEmpty() ? 188 : format_->format().isEmpty() ? 189 : 438, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), noms.isEmpty() ? 188 : format_->format().isEmpty() ? 189 : 438, 3);
         return;
     }
     if (destin->text().isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 236, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 236, 3);
         destin->setFocus();
         return;
     }
@@ -249,7 +253,7 @@ void Tminiatures::BtGenererClick() {
     const QString destination = destin->text();
     // A missing destination is made, one level only.
     if (!QFileInfo(destination).isDir() && !QDir().mkdir(destination)) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 273, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 273, 3);
         destin->setFocus();
         return;
     }
@@ -261,7 +265,7 @@ void Tminiatures::BtGenererClick() {
     const imaging::MiniatureSize taille = *voulue;
     const auto filtre = static_cast<imaging::ResampleFilter>(filtres_->currentIndex());
     DernierApercu dernier(imag_->viewport()->size());
-    PortsFenetre questions(contexte_, remplace_, false, entrees.size());
+    PortsFenetre questions(paroles_, occupation_, session_, remplace_, nullptr, entrees.size());
     const bool jamais = false; // the generator has no stop button
     PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, jamais);
     MetadonneesNonGardees nonGardees;
@@ -280,15 +284,15 @@ void Tminiatures::BtGenererClick() {
         nom_->setText(entrees.last().cible);
     occupe(false);
     nonGardees.gardeSeulement(bilan.sourcesEcrites);
-    signaleMetadonnees(contexte_, nonGardees);
+    signaleMetadonnees(paroles_, occupation_, nonGardees);
     if (bilan.echec)
         return;
     // A name the text or the folder makes invalid stops the run there; the dialog stays.
     if (refuse >= 0 && !bilan.annule) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 330, 3);
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 3);
         texte_->setFocus();
         return;
     }
-    contexte_.BoiteMessage(QStringLiteral("M"), 200, 3);
+    paroles_.BoiteMessage(QStringLiteral("M"), 200, 3);
     accept();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include <QDialog>
 
 class ApercuImage;
 class ChoixFormat;
-class ContexteCommandes;
 class PanneauLot;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ struct MiniatureSize;
 class Tminiatures : public QDialog {
     Q_OBJECT
 public:
-    Tminiatures(ContexteCommandes& contexte, TRemplace& remplace, QWidget* parent);
+    Tminiatures(Paroles& paroles, Occupation& occupation, SelectionListe& selection, Session& session, ChoixDestinations& destination, TRemplace& remplace, QWidget* parent);
 
     int ouvre();
 
@@ -43,7 +43,11 @@ private:
     std::optional<imaging::MiniatureSize> taille() const;
     void occupe(bool oui);
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    Session& session_;
+    ChoixDestinations& destination_;
     TRemplace& remplace_;
     bool premiereFois_ = true;
     PanneauLot* panneau_ = nullptr;

@@ -5,16 +5,22 @@
 #include "TRemplace.h"
 #include "core/fichiers/CopieFichier.h"
 #include "core/fichiers/LotCopie.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
+#include "ui/services/ChoixDestinations.h"
+#include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
 
-CommandesCopie::CommandesCopie(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    renommer_ = new TFicheRenommer(contexte_, &fenetre);
-    remplace_ = new TRemplace(contexte_, *renommer_, &fenetre);
-    relie(&fenetre, {"CopieFic", "CopierFic", "PMCopier"}, this, [this] { BtCopieClick(); });
-    relie(&fenetre, {"DeplFic", "DeplaceFic", "PMDeplacer"}, this, [this] { DeplaceFicClick(); });
+CommandesCopie::CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), liens_(liens) {
+    renommer_ = new TFicheRenommer(paroles_, selection_, controles_.parentDialogues());
+    remplace_ = new TRemplace(paroles_, *renommer_, controles_.parentDialogues());
+    controles_.relie({"CopieFic", "CopierFic", "PMCopier"}, this, [this] { BtCopieClick(); });
+    controles_.relie({"DeplFic", "DeplaceFic", "PMDeplacer"}, this, [this] { DeplaceFicClick(); });
 }
 
 CommandesCopie::~CommandesCopie() = default;
@@ -24,21 +30,22 @@ void CommandesCopie::BtCopieClick() { lot(false); }
 void CommandesCopie::DeplaceFicClick() { lot(true); }
 
 void CommandesCopie::lot(bool deplacement) {
-    if (contexte_.occupe() || contexte_.NbSelectionnes() == 0 || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.NbSelectionnes() == 0 || !affichee_.ControleModif())
         return;
-    const QString dossier = contexte_.RepCourant();
-    const QStringList noms = contexte_.nomsSelectionnes();
-    const QString destination = contexte_.ChoixDestination(contexte_.Libelle(deplacement ? 96 : 93));
+    const QString dossier = selection_.RepCourant();
+    const QStringList noms = selection_.nomsSelectionnes();
+    const QString destination = destination_.ChoixDestination(paroles_.Libelle(deplacement ? 96 : 93));
     // The current folder itself, by its name or another path to it, is no destination.
     if (destination.isEmpty() || destination == dossier || fichiers::memeFichier(destination, dossier))
         return;
-    PortsFenetre ports(contexte_, *remplace_, deplacement, noms.size());
+    PortsFenetre ports(paroles_, occupation_, session_, *remplace_, deplacement ? &liens_ : nullptr,
+                       noms.size());
     {
-        const GardeOccupation garde = contexte_.occupation();
+        const GardeOccupation garde = occupation_.occupation();
         if (!garde)
             return;
         LotCopie(ports, deplacement).execute(dossier, noms, destination);
     }
     if (deplacement)
-        contexte_.ActuListe();
+        parcours_.ActuListe();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
 class TFicheRenommer;
 class TRemplace;
 
@@ -11,7 +12,7 @@ class TRemplace;
 class CommandesCopie : public QObject {
     Q_OBJECT
 public:
-    CommandesCopie(ContexteCommandes& contexte, QObject* parent);
+    CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, QObject* parent);
     ~CommandesCopie() override;
 
     TRemplace& remplace() { return *remplace_; }
@@ -24,7 +25,15 @@ public:
 private:
     void lot(bool deplacement);
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    ChoixDestinations& destination_;
+    ListeLiens& liens_;
     TFicheRenommer* renommer_ = nullptr;
     TRemplace* remplace_ = nullptr;
 };

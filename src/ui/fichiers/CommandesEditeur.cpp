@@ -2,7 +2,12 @@
 
 #include "core/shell/Invite.h"
 #include "imaging/PictureEditor.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
 
@@ -11,20 +16,19 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-CommandesEditeur::CommandesEditeur(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    relie(&fenetre, {"PresPapFic", "Copier1", "Copier2"}, this, [this] { Copier1Click(); });
-    relie(&fenetre, {"Edite", "ExecuterFic", "PMExecuter"}, this, [this] { BtExecClick(); });
-    relie(&fenetre, {"EditeAvec", "Editeravec1", "Editeravec2"}, this, [this] { Editeravec1Click(); });
-    controleNomme<QListWidget>(&fenetre, "Fichiers")->installEventFilter(this);
+CommandesEditeur::CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
+    controles_.relie({"PresPapFic", "Copier1", "Copier2"}, this, [this] { Copier1Click(); });
+    controles_.relie({"Edite", "ExecuterFic", "PMExecuter"}, this, [this] { BtExecClick(); });
+    controles_.relie({"EditeAvec", "Editeravec1", "Editeravec2"}, this, [this] { Editeravec1Click(); });
+    parcours_.ecouteTouches(this);
 }
 
 bool CommandesEditeur::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         // Enter sends the picture to the editor only while it has edits that are not saved.
-        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && contexte_.image().nbModifs > 0) {
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && affichee_.image().nbModifs > 0) {
             BtExecClick();
             return true;
         }
@@ -33,54 +37,54 @@ bool CommandesEditeur::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void CommandesEditeur::Copier1Click() {
-    if (contexte_.occupe() || contexte_.NbSelectionnes() == 0)
+    if (occupation_.occupe() || selection_.NbSelectionnes() == 0)
         return;
-    if (!contexte_.visuAuto()) {
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(88) + u'\r' + contexte_.Libelle(82),
+    if (!selection_.visuAuto()) {
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(88) + u'\r' + paroles_.Libelle(82),
                                -1, 1);
         return;
     }
-    contexte_.gardeSeulementCourant();
+    parcours_.gardeSeulementCourant();
     // The picture at its full size, not the view's fitted copy.
-    if (!contexte_.assureImageComplete())
+    if (!affichee_.assureImageComplete())
         return;
-    QGuiApplication::clipboard()->setImage(contexte_.editeur().image());
-    contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(92) + QStringLiteral("\r[ ") +
-                               contexte_.RepCourant() + contexte_.nomCourant() + QStringLiteral(" ]"),
+    QGuiApplication::clipboard()->setImage(affichee_.editeur().image());
+    paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(92) + QStringLiteral("\r[ ") +
+                               selection_.RepCourant() + selection_.nomCourant() + QStringLiteral(" ]"),
                            -1, 3);
 }
 
 void CommandesEditeur::BtExecClick() {
-    if (contexte_.occupe() || contexte_.nomCourant().isEmpty() || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
     // The editor of the associations file ends with its blank; the program is what comes before.
-    const QString editeur = contexte_.editeurCourant().trimmed();
+    const QString editeur = session_.editeurCourant().trimmed();
     if (editeur.isEmpty()) {
         Editeravec1Click();
         return;
     }
-    const QString chemin = contexte_.RepCourant() + contexte_.nomCourant();
-    contexte_.ActuListe();
-    contexte_.gardeSeulementCourant();
+    const QString chemin = selection_.RepCourant() + selection_.nomCourant();
+    parcours_.ActuListe();
+    parcours_.gardeSeulementCourant();
     lance(editeur, chemin);
 }
 
 void CommandesEditeur::Editeravec1Click() {
-    if (contexte_.occupe() || contexte_.nomCourant().isEmpty() || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
-    const QString chemin = contexte_.RepCourant() + contexte_.nomCourant();
-    contexte_.gardeSeulementCourant();
-    contexte_.ActuListe();
+    const QString chemin = selection_.RepCourant() + selection_.nomCourant();
+    parcours_.gardeSeulementCourant();
+    parcours_.ActuListe();
     // The program chosen serves this once; the current editor stays.
     const QString programme =
-        contexte_.invite().choisitExecutable(contexte_.Libelle(25), contexte_.editeurCourant().trimmed());
+        paroles_.invite().choisitExecutable(paroles_.Libelle(25), session_.editeurCourant().trimmed());
     if (!programme.isEmpty())
         lance(programme, chemin);
 }
 
 void CommandesEditeur::lance(const QString& programme, const QString& chemin) {
     // The path is one argument and no shell reads it: blanks and quotes in names stay names.
-    const QString raison = contexte_.lanceProgramme(programme, {chemin});
+    const QString raison = session_.lanceProgramme(programme, {chemin});
     if (!raison.isEmpty())
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(109) + u' ' + raison, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(109) + u' ' + raison, -1, 2);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
 
 // The focused file to another program or to the clipboard: Edit with the current editor, Edit
 // with a program chosen now, and the shown picture copied to the clipboard.
 class CommandesEditeur : public QObject {
     Q_OBJECT
 public:
-    CommandesEditeur(ContexteCommandes& contexte, QObject* parent);
+    CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent);
 
     // Handlers.
     void Copier1Click();
@@ -24,5 +25,11 @@ private:
     // Starts `programme` on the focused file, the path as one argument.
     void lance(const QString& programme, const QString& chemin);
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
 };

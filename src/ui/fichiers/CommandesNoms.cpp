@@ -5,7 +5,13 @@
 #include "core/fichiers/NomsEtCorbeille.h"
 #include "core/shell/Invite.h"
 #include "platform/Corbeille.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "core/acces/ListeLiens.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
 
@@ -31,41 +37,40 @@ QString questionCorbeille(const QStringList& chemins) {
 
 } // namespace
 
-CommandesNoms::CommandesNoms(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    relie(&fenetre, {"Poubelle", "SupprimerFic", "PMSupprimer"}, this, [this] { BtSupprClick(); });
-    relie(&fenetre, {"minuscules1"}, this, [this] { minuscules1Click(); });
-    relie(&fenetre, {"NOMENMAJUSCULES1"}, this, [this] { NOMENMAJUSCULES1Click(); });
-    relie(&fenetre, {"jpegjpg1"}, this, [this] { jpegjpg1Click(); });
+CommandesNoms::CommandesNoms(Controles controles, Paroles& paroles, Occupation& occupation, RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, ListeLiens& liens, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee), liens_(liens) {
+    controles_.relie({"Poubelle", "SupprimerFic", "PMSupprimer"}, this, [this] { BtSupprClick(); });
+    controles_.relie({"minuscules1"}, this, [this] { minuscules1Click(); });
+    controles_.relie({"NOMENMAJUSCULES1"}, this, [this] { NOMENMAJUSCULES1Click(); });
+    controles_.relie({"jpegjpg1"}, this, [this] { jpegjpg1Click(); });
 }
 
 void CommandesNoms::BtSupprClick() {
-    if (contexte_.situation().onglet == SituationCommandes::Html || contexte_.occupe() ||
-        contexte_.nomCourant().isEmpty() || !contexte_.ControleModif())
+    if (regle_.situation().onglet == SituationCommandes::Html || occupation_.occupe() ||
+        selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
-    const QString dossier = contexte_.RepCourant();
+    const QString dossier = selection_.RepCourant();
     QStringList chemins;
-    for (const QString& nom : contexte_.nomsSelectionnes())
+    for (const QString& nom : selection_.nomsSelectionnes())
         chemins.append(dossier + nom);
     if (!SupprimeFichiers(chemins))
         return;
-    contexte_.image().nbModifs = 0;
-    contexte_.EtatModif();
-    contexte_.ActuListe();
+    affichee_.image().nbModifs = 0;
+    affichee_.EtatModif();
+    parcours_.ActuListe();
 }
 
 bool CommandesNoms::SupprimeFichiers(const QStringList& chemins) {
     if (listeSuppression(chemins).size() > kLongueurMaxSuppression) {
-        contexte_.MessageSimple(QStringLiteral("Trop de fichiers à supprimer..."));
+        paroles_.MessageSimple(QStringLiteral("Trop de fichiers à supprimer..."));
         return false;
     }
     // Our own question, naming the files; a declined one changes nothing, links included.
-    if (contexte_.BoiteMessage(QStringLiteral("d") + questionCorbeille(chemins), -1, 4) != Reponse::Oui)
+    if (paroles_.BoiteMessage(QStringLiteral("d") + questionCorbeille(chemins), -1, 4) != Reponse::Oui)
         return false;
     BilanCorbeille bilan;
     {
-        const GardeOccupation garde = contexte_.occupation();
+        const GardeOccupation garde = occupation_.occupation();
         if (!garde)
             return false;
         bilan = metFichiersALaCorbeille(chemins, metALaCorbeille);
@@ -73,9 +78,9 @@ bool CommandesNoms::SupprimeFichiers(const QStringList& chemins) {
     // A link goes only with a file that really went to the trash.
     int liensRetires = 0;
     for (const QString& chemin : bilan.partis) {
-        const int index = contexte_.liens().ChercheCible(chemin);
+        const int index = liens_.ChercheCible(chemin);
         if (index >= 0) {
-            contexte_.liens().retire(index);
+            liens_.retire(index);
             ++liensRetires;
         }
     }
@@ -83,10 +88,10 @@ bool CommandesNoms::SupprimeFichiers(const QStringList& chemins) {
         QString texte = QStringLiteral("Ces fichiers n'ont pas été mis à la corbeille et restent en place :");
         for (const auto& [chemin, raison] : bilan.refus)
             texte += u'\r' + raison;
-        contexte_.BoiteMessage(QStringLiteral("M") + texte, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + texte, -1, 2);
     }
     if (liensRetires > 0)
-        contexte_.MessageSimple(QString::number(liensRetires) + QStringLiteral(" Accès direct(s) supprimé(s)"));
+        paroles_.MessageSimple(QString::number(liensRetires) + QStringLiteral(" Accès direct(s) supprimé(s)"));
     return true;
 }
 
@@ -95,36 +100,36 @@ void CommandesNoms::minuscules1Click() { changeCasses(false); }
 void CommandesNoms::NOMENMAJUSCULES1Click() { changeCasses(true); }
 
 void CommandesNoms::changeCasses(bool majuscules) {
-    if (contexte_.occupe() || contexte_.nomCourant().isEmpty() || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
-    const QString dossier = contexte_.RepCourant();
-    for (const QString& nom : contexte_.nomsSelectionnes()) {
+    const QString dossier = selection_.RepCourant();
+    for (const QString& nom : selection_.nomsSelectionnes()) {
         const QString nouveau = majuscules ? nomEnMajuscules(nom) : nomEnMinuscules(nom);
         // The first file that cannot change stops the others, which stay as they are.
         if (const QString raison = changeCasse(dossier, nom, nouveau); !raison.isEmpty()) {
-            contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(majuscules ? 148 : 147) +
+            paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(majuscules ? 148 : 147) +
                                        QStringLiteral("\r[ ") + nom + QStringLiteral(" ]\r") + raison,
                                    -1, 2);
             break;
         }
     }
-    contexte_.ActuListe();
+    parcours_.ActuListe();
 }
 
 void CommandesNoms::jpegjpg1Click() {
-    if (contexte_.occupe() || contexte_.nomCourant().isEmpty() || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
-    const QString nom = contexte_.nomCourant();
+    const QString nom = selection_.nomCourant();
     const QString nouveau = nomJpg(nom);
-    const QString dossier = contexte_.RepCourant();
+    const QString dossier = selection_.RepCourant();
     // The ".jpg" name must be free: another file of that name is never replaced.
     const QString raison = nouveau.isEmpty() ? QString()
                                              : fichiers::renommeFichier(dossier + nom, dossier + nouveau, false);
     if (nouveau.isEmpty() || !raison.isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(117) +
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(117) +
                                    (raison.isEmpty() ? QString() : u'\r' + raison),
                                -1, 2);
         return;
     }
-    contexte_.ActuListe();
+    parcours_.ActuListe();
 }

@@ -4,20 +4,25 @@
 #include "TFicheRenommer.h"
 #include "core/fichiers/NomsFichiers.h"
 #include "core/fichiers/RenommageSerie.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
+#include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 
-CommandesRenommer::CommandesRenommer(ContexteCommandes& contexte, TFicheRenommer& renommer,
+CommandesRenommer::CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, TFicheRenommer& renommer,
                                      TRemplace& remplace, QObject* parent)
-    : QObject(parent), contexte_(contexte), renommer_(renommer), remplace_(remplace) {
-    QWidget& fenetre = contexte_.fenetre();
-    relie(&fenetre, {"renom", "RenommerFic", "PMRenommer"}, this, [this] { renomClick(); });
-    relie(&fenetre, {"DupliFic", "Dupliquer1", "Dupliq"}, this, [this] { Dupliquer1Click(); });
-    controleNomme<QListWidget>(&fenetre, "Fichiers")->installEventFilter(this);
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), liens_(liens), renommer_(renommer), remplace_(remplace) {
+    controles_.relie({"renom", "RenommerFic", "PMRenommer"}, this, [this] { renomClick(); });
+    controles_.relie({"DupliFic", "Dupliquer1", "Dupliq"}, this, [this] { Dupliquer1Click(); });
+    parcours_.ecouteTouches(this);
 }
 
 bool CommandesRenommer::eventFilter(QObject* objet, QEvent* e) {
@@ -36,24 +41,25 @@ void CommandesRenommer::renomClick() { commande(false); }
 void CommandesRenommer::Dupliquer1Click() { commande(true); }
 
 void CommandesRenommer::commande(bool duplication) {
-    if (contexte_.occupe() || contexte_.NbSelectionnes() == 0 || !contexte_.ControleModif())
+    if (occupation_.occupe() || selection_.NbSelectionnes() == 0 || !affichee_.ControleModif())
         return;
-    const QString dossier = contexte_.RepCourant();
-    const QString nom = contexte_.nomCourant();
-    PortsFenetre ports(contexte_, remplace_, !duplication, contexte_.NbSelectionnes());
+    const QString dossier = selection_.RepCourant();
+    const QString nom = selection_.nomCourant();
+    PortsFenetre ports(paroles_, occupation_, session_, remplace_, duplication ? nullptr : &liens_,
+                       selection_.NbSelectionnes());
     if (duplication) {
         if (nom.isEmpty()) {
             QApplication::beep();
             return;
         }
         if (!PlaceSuffisante(dossier + nom, dossier + nom, ports)) {
-            contexte_.BoiteMessage(QStringLiteral("M"), 101, 1);
+            paroles_.BoiteMessage(QStringLiteral("M"), 101, 1);
             return;
         }
     }
-    const QStringList noms = contexte_.nomsSelectionnes();
+    const QStringList noms = selection_.nomsSelectionnes();
     const bool serie = noms.size() > 1;
-    const QString titre = contexte_.Libelle(duplication ? 104 : 114);
+    const QString titre = paroles_.Libelle(duplication ? 104 : 114);
     if (serie)
         renommer_.prepareSerie(titre, dossier);
     else
@@ -61,19 +67,19 @@ void CommandesRenommer::commande(bool duplication) {
     const int resultat = renommer_.montre();
     const QString champ = serie ? renommer_.compteur() : renommer_.nom();
     if (champ.isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
         return;
     }
     if (resultat != (serie ? TFicheRenommer::Serie : TFicheRenommer::Ok) || (!serie && nom.isEmpty()))
         return;
     // Enter may confirm a name the dialog itself refused.
     if (!serie && !NomValide(champ)) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
         return;
     }
     RenommageSerie::Bilan bilan;
     {
-        const GardeOccupation garde = contexte_.occupation();
+        const GardeOccupation garde = occupation_.occupation();
         if (!garde)
             return;
         RenommageSerie renommage(ports);
@@ -83,6 +89,6 @@ void CommandesRenommer::commande(bool duplication) {
     if (!bilan.compteurSuivant.isEmpty())
         renommer_.setCompteur(bilan.compteurSuivant);
     if (!duplication)
-        contexte_.afficheMessage(contexte_.Titre());
-    contexte_.ActuListe();
+        occupation_.afficheMessage(occupation_.Titre());
+    parcours_.ActuListe();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
 class TFicheRenommer;
 class TRemplace;
 
@@ -12,7 +13,7 @@ class CommandesRenommer : public QObject {
     Q_OBJECT
 public:
     // The rename dialog and the replace question are those the copy commands own.
-    CommandesRenommer(ContexteCommandes& contexte, TFicheRenommer& renommer, TRemplace& remplace,
+    CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, TFicheRenommer& renommer, TRemplace& remplace,
                       QObject* parent);
 
     // Handlers.
@@ -25,7 +26,14 @@ protected:
 private:
     void commande(bool duplication);
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    ListeLiens& liens_;
     TFicheRenommer& renommer_;
     TRemplace& remplace_;
 };

@@ -2,7 +2,10 @@
 
 #include "TRemplace.h"
 #include "core/shell/Parametres.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/Session.h"
+#include "core/acces/ListeLiens.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -18,24 +21,24 @@ struct CurseurNormal {
 
 } // namespace
 
-QString PortsFenetre::Libelle(int n) const { return contexte_.Libelle(n); }
+QString PortsFenetre::Libelle(int n) const { return paroles_.Libelle(n); }
 
 void PortsFenetre::signale(const QString& texte, int genre) {
     const CurseurNormal curseur;
-    contexte_.BoiteMessage(QStringLiteral("M") + texte, -1, genre);
+    paroles_.BoiteMessage(QStringLiteral("M") + texte, -1, genre);
 }
 
 void PortsFenetre::avise(const QString& texte) {
     const CurseurNormal curseur;
-    contexte_.MessageSimple(texte);
+    paroles_.MessageSimple(texte);
 }
 
-void PortsFenetre::afficheMessage(const QString& texte) { contexte_.afficheMessage(texte); }
+void PortsFenetre::afficheMessage(const QString& texte) { occupation_.afficheMessage(texte); }
 
-QString PortsFenetre::titre() const { return contexte_.fenetre().windowTitle(); }
+QString PortsFenetre::titre() const { return occupation_.titreFenetre(); }
 
 void PortsFenetre::setTitre(const QString& titre) {
-    contexte_.fenetre().setWindowTitle(titre);
+    occupation_.poseTitreFenetre(titre);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -44,12 +47,12 @@ int PortsFenetre::DemandeRemplacer(const QString& source, const QString& cible) 
     return remplace_.DemandeRemplacer(source, cible, nombre_);
 }
 
-bool PortsFenetre::controleTailleDesactive() const { return contexte_.parametres().desacTaille; }
+bool PortsFenetre::controleTailleDesactive() const { return session_.parametres().desacTaille; }
 
 bool PortsFenetre::progression(qint64 copies, qint64 total) {
     if (total > 0)
-        contexte_.progression()(static_cast<int>(copies * 100 / total));
+        occupation_.progression()(static_cast<int>(copies * 100 / total));
     return true;
 }
 
-ListeLiens* PortsFenetre::liens() { return avecLiens_ ? &contexte_.liens() : nullptr; }
+ListeLiens* PortsFenetre::liens() { return liens_; }

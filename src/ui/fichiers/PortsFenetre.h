@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include "core/fichiers/LotCopie.h"
 
-class ContexteCommandes;
 class TRemplace;
 
 // A file batch's questions and reports, through the main window and its dialogs. The
@@ -10,12 +10,14 @@ class TRemplace;
 // each new title lets the window repaint between two files.
 class PortsFenetre : public PortsCopie {
 public:
-    // `avecLiens`: the batch keeps the direct-access links in step (a move, a rename).
+    // `liens`: the direct-access links the batch keeps in step (a move, a rename), or none.
     // `nombre`: how many files the batch holds, which decides whether the replace question
     // offers "Tout remplacer" and "Passer" (a converter run over all the folder's files holds
     // many, whatever the main list's selection).
-    PortsFenetre(ContexteCommandes& contexte, TRemplace& remplace, bool avecLiens, qsizetype nombre)
-        : contexte_(contexte), remplace_(remplace), avecLiens_(avecLiens), nombre_(nombre) {}
+    PortsFenetre(Paroles& paroles, Occupation& occupation, Session& session, TRemplace& remplace,
+                 ListeLiens* liens, qsizetype nombre)
+        : paroles_(paroles), occupation_(occupation), session_(session), remplace_(remplace),
+          liens_(liens), nombre_(nombre) {}
 
     QString Libelle(int n) const override;
     void signale(const QString& texte, int genre) override;
@@ -29,8 +31,10 @@ public:
     ListeLiens* liens() override;
 
 private:
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    Session& session_;
     TRemplace& remplace_;
-    bool avecLiens_;
+    ListeLiens* liens_;
     qsizetype nombre_;
 };

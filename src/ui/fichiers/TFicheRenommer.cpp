@@ -7,7 +7,8 @@
 #include "core/fichiers/RenommageSerie.h"
 #include "core/shell/Gamelle.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +34,8 @@ QLineEdit* champ(const char* nom, const QString& texte, int longueur, QWidget* p
 
 } // namespace
 
-TFicheRenommer::TFicheRenommer(ContexteCommandes& contexte, QWidget* parent)
-    : QDialog(parent), contexte_(contexte) {
+TFicheRenommer::TFicheRenommer(Paroles& paroles, SelectionListe& selection, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), selection_(selection) {
     setObjectName(QStringLiteral("TFicheRenommer"));
     construit();
     choisitDefaut(annuler_);
@@ -120,20 +121,20 @@ void TFicheRenommer::construit() {
     connect(ok_, &QPushButton::clicked, this, [this] { done(Ok); });
     connect(serier_, &QPushButton::clicked, this, [this] { done(Serie); });
     connect(annuler_, &QPushButton::clicked, this, [this] { done(Annule); });
-    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(aide, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
     connect(filtre_, &QComboBox::activated, this, [this] { remplitFichiers(); });
 }
 
 void TFicheRenommer::poseLibelles() {
     // The group headings stand between blanks.
     const QString blanc = QStringLiteral(" ");
-    lbFichierSeul_->setText(blanc + contexte_.Libelle(331) + blanc);
-    lbSerie_->setText(blanc + contexte_.Libelle(332) + blanc);
+    lbFichierSeul_->setText(blanc + paroles_.Libelle(331) + blanc);
+    lbSerie_->setText(blanc + paroles_.Libelle(332) + blanc);
     poseLegendes(*this,
                  {{"Label1", 224}, {"Label2", 225}, {"Label3", 226}, {"Label4", 227}, {"Ok", 228},
                   {"Label6", 333}, {"Label7", 334}, {"lbRacine", 335}, {"lbCompteur", 336},
                   {"Serier", 337}, {"Annuler", 229}, {"BtAide", 28}},
-                 [this](int n) { return contexte_.Libelle(n); });
+                 [this](int n) { return paroles_.Libelle(n); });
 }
 
 void TFicheRenommer::prepareSeul(const QString& titre, const QString& nom,
@@ -159,7 +160,7 @@ int TFicheRenommer::montre() {
     poseLibelles();
     appliqueModes();
     rep_->setText(dossier_);
-    remplitFiltres(*filtre_, contexte_.filtresImages());
+    remplitFiltres(*filtre_, selection_.filtresImages());
     remplitFichiers();
     (edNomFic_->isEnabled() ? edNomFic_ : racine_)->setFocus();
     return exec();
@@ -198,7 +199,7 @@ void TFicheRenommer::EdNomFicChange() {
     choisitDefaut(ok_);
     const QString texte = edNomFic_->text();
     if (!NomValide(texte)) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
         edNomFic_->setFocus();
         ok_->setEnabled(false);
         return;
@@ -215,11 +216,11 @@ void TFicheRenommer::EdNomFicChange() {
 void TFicheRenommer::RacineChange() {
     if (racine_->text().isEmpty()) {
         QApplication::beep();
-        compteur_->setText(contexte_.Libelle(263));
+        compteur_->setText(paroles_.Libelle(263));
     }
     choisitDefaut(serier_);
     if (!NomValide(racine_->text())) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
         racine_->setFocus();
     }
 }
@@ -245,7 +246,7 @@ void TFicheRenommer::CompteurAutoClick() {
     const QString suivant = compteurAutoDuDossier(dossier_, racine_->text(), compteur_->maxLength());
     setEnabled(true);
     if (suivant.isEmpty())
-        contexte_.MessageSimple(QStringLiteral("Aucun fichier trouvé pour calculer le compteur"));
+        paroles_.MessageSimple(QStringLiteral("Aucun fichier trouvé pour calculer le compteur"));
     else
         compteur_->setText(suivant);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/services/Services.h"
 #include <QDialog>
 
-class ContexteCommandes;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ public:
     static constexpr int Serie = 6;
     static constexpr int Annule = 2;
 
-    TFicheRenommer(ContexteCommandes& contexte, QWidget* parent);
+    TFicheRenommer(Paroles& paroles, SelectionListe& selection, QWidget* parent);
 
     // Single mode: the name field holds `nom`, the extension field `extension`; the series
     // controls are disabled. `dossier` (ending with "/") is the folder whose files it lists.
@@ -56,7 +56,8 @@ private:
     // Enter in a field closes the dialog with OK when no enabled default button takes it.
     void entree();
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
+    SelectionListe& selection_;
     QString dossier_;
     QLabel* lbFichierSeul_ = nullptr;
     QLineEdit* edNomFic_ = nullptr;

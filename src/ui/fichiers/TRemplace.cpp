@@ -7,7 +7,7 @@
 #include "core/fichiers/NomsFichiers.h"
 #include "imaging/ImageLoader.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,8 +29,8 @@ QStringList valeurs(const ChampsFichier& c) { return {c.dossier, c.dimensions, c
 
 } // namespace
 
-TRemplace::TRemplace(ContexteCommandes& contexte, TFicheRenommer& renommer, QWidget* parent)
-    : QDialog(parent), contexte_(contexte), renommer_(renommer) {
+TRemplace::TRemplace(Paroles& paroles, TFicheRenommer& renommer, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), renommer_(renommer) {
     setObjectName(QStringLiteral("TRemplace"));
     setWindowTitle(QStringLiteral("Remplacer?"));
     construit();
@@ -92,7 +92,7 @@ void TRemplace::construit() {
     connect(toutRemplacer_, &QPushButton::clicked, this, [this] { done(Remplacement::ToutRemplacer); });
     connect(passer_, &QPushButton::clicked, this, [this] { done(Remplacement::Passer); });
     connect(annuler, &QPushButton::clicked, this, [this] { done(Remplacement::Annuler); });
-    connect(aide, &QPushButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+    connect(aide, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
 }
 
 void TRemplace::poseLibelles() {
@@ -102,7 +102,7 @@ void TRemplace::poseLibelles() {
                   {"btPasser", 216}, {"btToutRemplacer", 217}, {"CancelBtn", 173},
                   {"HelpBtn", 6}, {"lbChamp0", 218}, {"lbChamp1", 219}, {"lbChamp2", 220},
                   {"lbChamp3", 221}, {"lbChamp4", 222}},
-                 [this](int n) { return contexte_.Libelle(n); });
+                 [this](int n) { return paroles_.Libelle(n); });
 }
 
 int TRemplace::DemandeRemplacer(const QString& source, const QString& cible, qsizetype nombre) {
@@ -176,7 +176,7 @@ void TRemplace::remplitChamps() {
     if (source_.isEmpty() || cible_.isEmpty()) {
         for (const QList<QLabel*>& colonne : {source, cible})
             for (int i = 0; i < 5; ++i)
-                colonne[i]->setText(i == 0 ? contexte_.Libelle(223) : QString());
+                colonne[i]->setText(i == 0 ? paroles_.Libelle(223) : QString());
         return;
     }
     const QStringList vs = valeurs(champsFichier(
@@ -194,11 +194,11 @@ void TRemplace::remplitChamps() {
 
 void TRemplace::RenommerClick() {
     const QFileInfo existant(cible_);
-    renommer_.prepareSeul(contexte_.Libelle(114), nomSansExtension(existant.fileName()),
+    renommer_.prepareSeul(paroles_.Libelle(114), nomSansExtension(existant.fileName()),
                           extensionDe(existant.fileName()), existant.absolutePath() + u'/');
     const int resultat = renommer_.montre();
     if (renommer_.nom().isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
         return;
     }
     const QString nouveau = renommer_.nom() + renommer_.extension();
@@ -206,14 +206,14 @@ void TRemplace::RenommerClick() {
         return;
     const QString chemin = existant.absolutePath() + u'/' + nouveau;
     if (fichiers::nomPris(chemin)) {
-        contexte_.MessageSimple(QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
+        paroles_.MessageSimple(QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
         return;
     }
     // The existing file moves out of the way without ever replacing another.
     if (!fichiers::renommeFichier(cible_, chemin, false).isEmpty()) {
-        contexte_.BoiteMessage(QStringLiteral("M"), 112, 2);
+        paroles_.BoiteMessage(QStringLiteral("M"), 112, 2);
         return;
     }
-    contexte_.MessageSimple(QStringLiteral("Image sauvegardée: \r --> ") + chemin);
+    paroles_.MessageSimple(QStringLiteral("Image sauvegardée: \r --> ") + chemin);
     done(Remplacement::Remplacer);
 }

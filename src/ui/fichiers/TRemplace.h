@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QSize>
 
-class ContexteCommandes;
+class Paroles;
 class QLabel;
 class QPushButton;
 class TFicheRenommer;
@@ -15,7 +15,7 @@ class TFicheRenommer;
 class TRemplace : public QDialog {
     Q_OBJECT
 public:
-    TRemplace(ContexteCommandes& contexte, TFicheRenommer& renommer, QWidget* parent);
+    TRemplace(Paroles& paroles, TFicheRenommer& renommer, QWidget* parent);
 
     // Asks whether `source` may be written over `cible`, for a batch of `nombre` files (one
     // file: both pictures at once, and neither "Tout remplacer" nor "Passer"); returns one of
@@ -40,7 +40,7 @@ private:
     void vide(Colonne& colonne);
     void remplitChamps();
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
     TFicheRenommer& renommer_;
     QString source_;
     QString cible_;

@@ -8,7 +8,12 @@
 #include "imaging/ImageWriter.h"
 #include "imaging/PictureEditor.h"
 #include "imaging/TiffPages.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
 #include "ui/app/SignaleMetadonnees.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
@@ -25,17 +30,23 @@ constexpr int HauteurAlerte = 17;
 
 } // namespace
 
-CommandesEdition::CommandesEdition(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget* fenetre = &contexte_.fenetre();
-    relie(fenetre, {"SauverImage", "SauverImage1"}, this, [this] { SauverImageClick(); });
-    relie(fenetre, {"SauveSous", "SauveSous1"}, this, [this] { SauveSousClick(); });
-    relie(fenetre, {"SpinButton1Bas", "Sauvesuiv1"}, this, [this] { SpinButton1DownClick(); });
-    relie(fenetre, {"SpinButton1Haut", "SauvPrec1"}, this, [this] { SpinButton1UpClick(); });
-    relie(fenetre, {"Paramresimages1", "Paramresimages2"}, this, [this] { Paramresimages1Click(); });
-    relie(fenetre, {"secu"}, this, [this] { secuClick(); });
-    alerteModif_ = controleNomme<QLabel>(&contexte_.fenetre(), "AlerteModif");
-    nomImage_ = controleNomme<QLabel>(&contexte_.fenetre(), "NomImage");
+CommandesEdition::CommandesEdition(Controles controles, Paroles& paroles, Occupation& occupation,
+                                   RegleCommandes& regle, ParcoursListe& parcours,
+                                   ImageCourante& affichee, Session& session,
+                                   std::function<bool()> enregistreSous,
+                                   std::function<void()> pleinEcran, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
+      occupation_(occupation), regle_(regle), parcours_(parcours), affichee_(affichee),
+      session_(session), enregistreSous_(std::move(enregistreSous)),
+      pleinEcran_(std::move(pleinEcran)) {
+    controles_.relie({"SauverImage", "SauverImage1"}, this, [this] { SauverImageClick(); });
+    controles_.relie({"SauveSous", "SauveSous1"}, this, [this] { SauveSousClick(); });
+    controles_.relie({"SpinButton1Bas", "Sauvesuiv1"}, this, [this] { SpinButton1DownClick(); });
+    controles_.relie({"SpinButton1Haut", "SauvPrec1"}, this, [this] { SpinButton1UpClick(); });
+    controles_.relie({"Paramresimages1", "Paramresimages2"}, this, [this] { Paramresimages1Click(); });
+    controles_.relie({"secu"}, this, [this] { secuClick(); });
+    alerteModif_ = controles_.controle<QLabel>("AlerteModif");
+    nomImage_ = controles_.controle<QLabel>("NomImage");
     for (QLabel* l : {alerteModif_, nomImage_})
         l->installEventFilter(this);
     alerteModif_->setCursor(Qt::PointingHandCursor);
@@ -53,59 +64,34 @@ bool CommandesEdition::eventFilter(QObject* objet, QEvent* e) {
         NomImageMouseUp();
         return true;
     }
+    // A left click on the picture's name opens the viewer (the right button belongs to saving).
+    if (objet == nomImage_ && bouton == Qt::LeftButton) {
+        pleinEcran_();
+        return true;
+    }
     return false;
 }
 
 void CommandesEdition::EtatModif() {
-    const ImageAffichee& image = contexte_.image();
-    contexte_.appliqueEtatCommandes();
+    const ImageAffichee& image = affichee_.image();
+    regle_.appliqueEtatCommandes();
     alerteModif_->setFixedHeight(image.nbModifs >= 1 ? HauteurAlerte : 0);
 
-    // The information panel says the figures no longer describe the file: "--" in inverted
-    // colours for the dimensions, size and date in italics.
-    const bool modifie = image.nbModifs > 0;
-    auto* dimensions = controleNomme<QLabel>(&contexte_.fenetre(), "DimensionsImage");
-    QPalette pal = controleNomme<QWidget>(&contexte_.fenetre(), "Panel2")->palette();
-    const QColor fond = pal.color(QPalette::Button), texte = pal.color(QPalette::WindowText);
-    pal.setColor(QPalette::Window, modifie ? texte : fond);
-    pal.setColor(QPalette::WindowText, modifie ? fond : texte);
-    dimensions->setAutoFillBackground(true);
-    dimensions->setPalette(pal);
-    dimensions->setText(modifie ? QStringLiteral("--") : image.texteDimensions);
-    for (const char* nom : {"TailleImage", "DateFic"}) {
-        auto* champ = controleNomme<QLabel>(&contexte_.fenetre(), nom);
-        QFont police = champ->font();
-        police.setBold(!modifie);
-        police.setItalic(modifie);
-        champ->setFont(police);
-    }
-    if (modifie == regardModifie_)
-        return;
-    regardModifie_ = modifie;
-    if (modifie) {
-        contexte_.vue().setBackground(QColor(0, 255, 255)); // the strip's aqua
-        auto* zone = controleNomme<QWidget>(&contexte_.fenetre(), "Panel_Image");
-        QPalette couleur = zone->palette();
-        couleur.setColor(QPalette::Window, QColor(0, 255, 255));
-        zone->setPalette(couleur);
-    } else {
-        contexte_.appliqueCouleurImage(contexte_.parametres().coulImg);
-        contexte_.AjusteVue();
-    }
+    affichee_.montreModifiee(image.nbModifs > 0);
 }
 
 void CommandesEdition::demandeSauvegarde(bool demandee) {
-    contexte_.image().sauvegardeDemandee = demandee;
-    contexte_.appliqueEtatCommandes();
+    affichee_.image().sauvegardeDemandee = demandee;
+    regle_.appliqueEtatCommandes();
 }
 
 bool CommandesEdition::ControleModif() {
-    ImageAffichee& image = contexte_.image();
+    ImageAffichee& image = affichee_.image();
     bool suite = true;
     if (image.nbModifs > 0) {
-        contexte_.AjusteVue();
-        const int reponse = contexte_.BoiteMessage(
-            QStringLiteral("d ") + contexte_.Libelle(440) + u'\r' + QStringLiteral("[ ") +
+        affichee_.AjusteVue();
+        const int reponse = paroles_.BoiteMessage(
+            QStringLiteral("d ") + paroles_.Libelle(440) + u'\r' + QStringLiteral("[ ") +
                 image.chemin + QStringLiteral(" ]"),
             -1, 4);
         if (reponse == Reponse::Oui) {
@@ -114,71 +100,71 @@ bool CommandesEdition::ControleModif() {
             suite = image.lectureSeule ? SauveSousClick() : SauverImageClick();
         } else if (reponse == Reponse::Non) {
             image.nbModifs = 0;
-            if (!contexte_.Fermeture()) // the list is going away with the window
-                contexte_.ActuListe();
+            if (!occupation_.Fermeture()) // the list is going away with the window
+                parcours_.ActuListe();
         } else {
             suite = false; // the question was closed unanswered: the edits stay
         }
     }
-    contexte_.image().sauvegardeDemandee = false;
+    affichee_.image().sauvegardeDemandee = false;
     EtatModif();
     return suite;
 }
 
 bool CommandesEdition::SauverImageClick() {
-    ImageAffichee& image = contexte_.image();
-    if (contexte_.occupe() || image.chemin.isEmpty())
+    ImageAffichee& image = affichee_.image();
+    if (occupation_.occupe() || image.chemin.isEmpty())
         return false;
-    contexte_.InfosImage(); // the file as it is now, and the palette as it is now, decide
-    if (!contexte_.assureImageComplete())
+    affichee_.InfosImage(); // the file as it is now, and the palette as it is now, decide
+    if (!affichee_.assureImageComplete())
         return false;
     // A TIFF of several pages would come back with the edited page only.
     if (image.type == imaging::FileType::Tiff && imaging::tiffPageCount(image.chemin) > 1 &&
-        contexte_.BoiteMessage(QStringLiteral("d ") + contexte_.Libelle(478) + u'\r' +
+        paroles_.BoiteMessage(QStringLiteral("d ") + paroles_.Libelle(478) + u'\r' +
                                    QStringLiteral("[ ") + image.chemin + QStringLiteral(" ]"),
                                -1, 4) != Reponse::Oui)
         return false;
-    TParamsI* palette = contexte_.palette();
+    TParamsI* palette = session_.palette();
     const FormePalette forme = palette ? palette->forme() : FormePalette();
-    imaging::PictureEditor& editeur = contexte_.editeur();
+    imaging::PictureEditor& editeur = affichee_.editeur();
     QString echec;
     // Read from the file before it is replaced: the camera's data go on with the picture.
     imaging::MetadataCarry metadonnees = image.metadonnees();
     {
-        const GardeOccupation garde = contexte_.occupation();
+        const GardeOccupation garde = occupation_.occupation();
         if (!garde)
             return false; // another operation holds the indicator: nothing was written
         echec = imaging::writeImage(image.chemin, editeur.image(), parametresEcriture(forme),
-                                    contexte_.progression(), &metadonnees);
+                                    occupation_.progression(), &metadonnees);
     }
     if (!echec.isEmpty()) {
         // The file on disk is as it was, and the picture still counts as modified.
-        contexte_.BoiteMessage(QStringLiteral("M") + contexte_.Libelle(197) + u'\r' + echec, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(197) + u'\r' + echec, -1, 2);
         return false;
     }
     image.nbModifs = 0;
     image.sauvegardeDemandee = false;
     editeur.setImage(editeur.image()); // the saved picture is the new starting point
     EtatModif();
-    contexte_.InfosImage();
+    affichee_.InfosImage();
     MetadonneesNonGardees nonGardees;
     nonGardees.ajoute(metadonnees.notCarried);
-    signaleMetadonnees(contexte_, nonGardees);
+    signaleMetadonnees(paroles_, occupation_, nonGardees);
     return true;
 }
 
 bool CommandesEdition::SauveSousClick() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return false;
-    const bool ecrit = contexte_.enregistreSous();
-    contexte_.FocusListe();
+    const bool ecrit = enregistreSous_();
+    parcours_.FocusListe();
     // The edits count as saved only once written: a cancelled save-as keeps them, and leaving
     // the picture still asks.
     if (ecrit) {
-        contexte_.image().nbModifs = 0;
-        contexte_.image().sauvegardeDemandee = false;
+        affichee_.image().nbModifs = 0;
+        affichee_.image().sauvegardeDemandee = false;
         EtatModif();
-        contexte_.ActuListe();
+        parcours_.ActuListe();
     }
     return ecrit;
 }
@@ -189,28 +175,28 @@ void CommandesEdition::SpinButton1UpClick() { sauveEtAvance(false); }
 
 void CommandesEdition::sauveEtAvance(bool suivante) {
     // A save that did not happen keeps the picture: stepping on would ask to drop it.
-    if (controleNomme<QToolButton>(&contexte_.fenetre(), "SauverImage")->isEnabled() && !SauverImageClick())
+    if (regle_.permet("SauverImage") && !SauverImageClick())
         return;
-    contexte_.avance(suivante);
+    parcours_.avance(suivante);
 }
 
 void CommandesEdition::AlerteModifClick() {
-    ImageAffichee& image = contexte_.image();
-    if (image.nbModifs <= 0 || contexte_.occupe())
+    ImageAffichee& image = affichee_.image();
+    if (image.nbModifs <= 0 || occupation_.occupe())
         return;
-    imaging::PictureEditor& editeur = contexte_.editeur();
+    imaging::PictureEditor& editeur = affichee_.editeur();
     if (!editeur.canUndo()) {
         // The copy was dropped to keep memory in bounds: there is nothing to offer, and the
         // picture stays as it is, modified.
         QApplication::beep();
         return;
     }
-    if (contexte_.BoiteMessage(QStringLiteral("d"), 423, 4) != Reponse::Oui || !editeur.undo())
+    if (paroles_.BoiteMessage(QStringLiteral("d"), 423, 4) != Reponse::Oui || !editeur.undo())
         return;
     --image.nbModifs;
     image.sauvegardeDemandee = false;
-    contexte_.vue().setPicture(editeur.image());
-    contexte_.rafraichitVue();
+    affichee_.vue().setPicture(editeur.image());
+    affichee_.rafraichitVue();
     EtatModif();
 }
 
@@ -220,17 +206,17 @@ void CommandesEdition::secuClick() {
 }
 
 void CommandesEdition::Paramresimages1Click() {
-    if (TParamsI* palette = contexte_.palette())
+    if (TParamsI* palette = session_.palette())
         palette->bascule();
 }
 
 void CommandesEdition::NomImageMouseUp() {
-    if (contexte_.situation().commandesActives)
+    if (regle_.situation().commandesActives)
         demandeSauvegarde(true);
 }
 
 void CommandesEdition::paletteActivee() {
-    const SituationCommandes s = contexte_.situation();
+    const SituationCommandes s = regle_.situation();
     if (s.modifiable && s.commandesActives)
         demandeSauvegarde(true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
+#include <functional>
+
 class QEvent;
 class QLabel;
 
@@ -12,7 +15,12 @@ class QLabel;
 class CommandesEdition : public QObject {
     Q_OBJECT
 public:
-    CommandesEdition(ContexteCommandes& contexte, QObject* parent);
+    // `enregistreSous` writes the shown picture under a name the user gives (true when it was
+    // written); `pleinEcran` opens the full-screen viewer (a left click on the name bar).
+    CommandesEdition(Controles controles, Paroles& paroles, Occupation& occupation,
+                     RegleCommandes& regle, ParcoursListe& parcours, ImageCourante& affichee,
+                     Session& session, std::function<bool()> enregistreSous,
+                     std::function<void()> pleinEcran, QObject* parent);
 
     // The look and the enabled commands for the current count of edits.
     void EtatModif();
@@ -38,8 +46,15 @@ private:
     // The save button asked for by hand (right click on the name bar, the palette), or not.
     void demandeSauvegarde(bool demandee);
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    RegleCommandes& regle_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    std::function<bool()> enregistreSous_;
+    std::function<void()> pleinEcran_;
     QLabel* alerteModif_ = nullptr;
     QLabel* nomImage_ = nullptr;
-    bool regardModifie_ = false; // the window shows the modified look
 };

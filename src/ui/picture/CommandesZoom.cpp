@@ -4,7 +4,12 @@
 #include "core/shell/Parametres.h"
 #include "imaging/PictureEditor.h"
 #include "imaging/SizeRules.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Session.h"
 #include "ui/app/Relie.h"
 
 #include <QAction>
@@ -16,9 +21,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget* fenetre = &contexte_.fenetre();
+CommandesZoom::CommandesZoom(Controles controles, Paroles& paroles, Occupation& occupation,
+                             RegleCommandes& regle, ParcoursListe& parcours,
+                             ImageCourante& affichee, Session& session,
+                             std::function<void()> pleinEcran, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
+      occupation_(occupation), regle_(regle), parcours_(parcours), affichee_(affichee),
+      session_(session), ouvrePleinEcran_(std::move(pleinEcran)) {
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
@@ -26,7 +35,7 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
 
     // Held down, a zoom button repeats its step; a click makes one step.
     for (const auto& [nom, sens] : {std::pair{"ZoomIn", 1}, std::pair{"ZoomOut", -1}}) {
-        auto* bouton = controleNomme<QToolButton>(&contexte_.fenetre(), nom);
+        auto* bouton = controles_.controle<QToolButton>(nom);
         connect(bouton, &QToolButton::pressed, this, [this, n = QString::fromLatin1(nom)] {
             boutonZoom_ = n;
             timer1_->start();
@@ -34,37 +43,37 @@ CommandesZoom::CommandesZoom(ContexteCommandes& contexte, QObject* parent)
         connect(bouton, &QToolButton::released, timer1_, &QTimer::stop);
         connect(bouton, &QToolButton::clicked, this, [this, s = sens] { PasDeZoom(s); });
     }
-    relie(fenetre, {"ZoomIn1"}, this, [this] { PasDeZoom(1); });
-    relie(fenetre, {"ZoomOut1"}, this, [this] { PasDeZoom(-1); });
-    incrmentZoom_ = controleNomme<QComboBox>(&contexte_.fenetre(), "IncrmentZoom");
+    controles_.relie({"ZoomIn1"}, this, [this] { PasDeZoom(1); });
+    controles_.relie({"ZoomOut1"}, this, [this] { PasDeZoom(-1); });
+    incrmentZoom_ = controles_.controle<QComboBox>("IncrmentZoom");
     connect(incrmentZoom_, &QComboBox::currentIndexChanged, this, [this] {
         lisPasZoom();
-        contexte_.FocusListe();
+        parcours_.FocusListe();
     });
-    relie(fenetre, {"TailleOrigine", "TailleOrigine1"}, this, [this] { TailleOrigineClick(); });
-    relie(fenetre, {"btCentre", "btCentre1", "PleinEcran1"}, this, [this] { btCentreClick(); });
+    controles_.relie({"TailleOrigine", "TailleOrigine1"}, this, [this] { TailleOrigineClick(); });
+    controles_.relie({"btCentre", "btCentre1", "PleinEcran1"}, this, [this] { btCentreClick(); });
 
-    curZoom_ = controleNomme<QToolButton>(&contexte_.fenetre(), "CurZoom");
-    curZoomD_ = controleNomme<QToolButton>(&contexte_.fenetre(), "CurZoom_d");
+    curZoom_ = controles_.controle<QToolButton>("CurZoom");
+    curZoomD_ = controles_.controle<QToolButton>("CurZoom_d");
     auto* modes = new QButtonGroup(this); // exactly one of the two is down
     for (QToolButton* b : {curZoom_, curZoomD_}) {
         b->setCheckable(true);
         modes->addButton(b);
     }
     curZoom_->setChecked(true);
-    relie(fenetre, {"CurZoom"}, this, [this] { CurZoomClick(); });
-    relie(fenetre, {"CurZoom_d"}, this, [this] { CurZoom_dClick(); });
+    controles_.relie({"CurZoom"}, this, [this] { CurZoomClick(); });
+    controles_.relie({"CurZoom_d"}, this, [this] { CurZoom_dClick(); });
 
-    crop_ = controleNomme<QToolButton>(&contexte_.fenetre(), "Crop");
-    relie(fenetre, {"Crop"}, this, [this] { CropClick(false); });
-    controleNomme<QAction>(&contexte_.fenetre(), "Crop1")->setCheckable(true);
-    relie(fenetre, {"Crop1"}, this, [this] { CropClick(true); });
-    relie(fenetre, {"redim169"}, this, [this] { redim169Click(true); });
-    relie(fenetre, {"redim43"}, this, [this] { redim169Click(false); });
-    connect(controleNomme<QMenu>(&contexte_.fenetre(), "PopupImage"), &QMenu::aboutToShow, this,
+    crop_ = controles_.controle<QToolButton>("Crop");
+    controles_.relie({"Crop"}, this, [this] { CropClick(false); });
+    controles_.controle<QAction>("Crop1")->setCheckable(true);
+    controles_.relie({"Crop1"}, this, [this] { CropClick(true); });
+    controles_.relie({"redim169"}, this, [this] { redim169Click(true); });
+    controles_.relie({"redim43"}, this, [this] { redim169Click(false); });
+    connect(controles_.controle<QMenu>("PopupImage"), &QMenu::aboutToShow, this,
             [this] { PopupImagePopup(); });
 
-    PictureView* vue = &contexte_.vue();
+    PictureView* vue = &affichee_.vue();
     connect(vue, &PictureView::pressed, this, &CommandesZoom::pressee);
     connect(vue, &PictureView::released, this, &CommandesZoom::relachee);
     connect(vue, &PictureView::hovered, this, &CommandesZoom::survolee);
@@ -76,12 +85,12 @@ bool CommandesZoom::rognage() const { return crop_->isChecked(); }
 void CommandesZoom::lisPasZoom() { pasZoom_ = incrmentZoom_->currentText().toInt(); }
 
 void CommandesZoom::FiltreZoom() {
-    const int filtre = contexte_.filtreZoom();
+    const int filtre = session_.filtreZoom();
     if (filtre >= 0 && filtre < imaging::kResampleFilterCount)
-        contexte_.vue().setFilter(static_cast<imaging::ResampleFilter>(filtre));
-    contexte_.appliqueEtatCommandes(); // moving the view needs a zoomed view
-    if (contexte_.vue().needsDetail())
-        contexte_.chargeDetail();
+        affichee_.vue().setFilter(static_cast<imaging::ResampleFilter>(filtre));
+    regle_.appliqueEtatCommandes(); // moving the view needs a zoomed view
+    if (affichee_.vue().needsDetail())
+        affichee_.chargeDetail();
 }
 
 void CommandesZoom::vueRecadree() {
@@ -90,34 +99,34 @@ void CommandesZoom::vueRecadree() {
 }
 
 void CommandesZoom::PasDeZoom(int sens) {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
-    PictureView& vue = contexte_.vue();
+    PictureView& vue = affichee_.vue();
     vue.setZoom(vue.zoom() + sens * pasZoom_); // 0 or less is ignored: the zoom stays
     if (vue.fit())
         vue.setZoom(vue.zoom()); // a refused step still leaves fit mode
     vueZoomee_ = true;
     FiltreZoom();
-    contexte_.FocusListe();
+    parcours_.FocusListe();
 }
 
 void CommandesZoom::Timer1Timer() { PasDeZoom(boutonZoom_ == QLatin1String("ZoomOut") ? -1 : 1); }
 
 void CommandesZoom::TailleOrigineClick() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
-    contexte_.vue().setZoom(100);
+    affichee_.vue().setZoom(100);
     vueZoomee_ = true;
     FiltreZoom();
-    contexte_.FocusListe();
+    parcours_.FocusListe();
 }
 
-void CommandesZoom::AjusteVue() { retourAjuste(contexte_.parametres().adaptImg == 0); }
+void CommandesZoom::AjusteVue() { retourAjuste(session_.parametres().adaptImg == 0); }
 
 void CommandesZoom::retourAjuste(bool ajuste) {
-    contexte_.vue().setFit(ajuste);
+    affichee_.vue().setFit(ajuste);
     if (!ajuste)
-        contexte_.vue().setZoom(100);
+        affichee_.vue().setZoom(100);
     vueZoomee_ = false;
     FiltreZoom();
     if (!crop_->isChecked()) {
@@ -127,32 +136,32 @@ void CommandesZoom::retourAjuste(bool ajuste) {
 }
 
 void CommandesZoom::btCentreClick() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
-    if (!vueZoomee_ && contexte_.vue().fit()) {
-        contexte_.ouvrePleinEcran(); // already fitted: the second press goes full screen
+    if (!vueZoomee_ && affichee_.vue().fit()) {
+        ouvrePleinEcran_(); // already fitted: the second press goes full screen
         return;
     }
     retourAjuste(true); // fitted whatever the display-mode option
-    contexte_.FocusListe();
+    parcours_.FocusListe();
 }
 
 void CommandesZoom::appliqueModeSouris() {
     if (crop_->isChecked())
-        contexte_.vue().setMouseMode(PictureView::MouseMode::Select);
+        affichee_.vue().setMouseMode(PictureView::MouseMode::Select);
     else
-        contexte_.vue().setMouseMode(curZoom_->isChecked() ? PictureView::MouseMode::ZoomRectangle
+        affichee_.vue().setMouseMode(curZoom_->isChecked() ? PictureView::MouseMode::ZoomRectangle
                                                            : PictureView::MouseMode::Move);
 }
 
 void CommandesZoom::CurZoomClick() {
-    if (contexte_.occupe() || crop_->isChecked())
+    if (occupation_.occupe() || crop_->isChecked())
         return;
     appliqueModeSouris();
 }
 
 void CommandesZoom::CurZoom_dClick() {
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
     if (crop_->isChecked()) {
         QApplication::beep();
@@ -177,14 +186,14 @@ void CommandesZoom::quitteRognage() {
 }
 
 void CommandesZoom::appliqueModeRognage() {
-    controleNomme<QAction>(&contexte_.fenetre(), "Crop1")->setChecked(crop_->isChecked());
+    controles_.controle<QAction>("Crop1")->setChecked(crop_->isChecked());
     crop_->setStyleSheet(crop_->isChecked() ? QStringLiteral("background: aqua; color: black;")
                                             : QString());
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
     appliqueModeSouris();
-    contexte_.appliqueEtatCommandes(); // no zoom mode while cropping
-    contexte_.FocusListe();
+    regle_.appliqueEtatCommandes(); // no zoom mode while cropping
+    parcours_.FocusListe();
 }
 
 void CommandesZoom::pressee(const QPoint& point, Qt::MouseButton bouton) {
@@ -193,7 +202,7 @@ void CommandesZoom::pressee(const QPoint& point, Qt::MouseButton bouton) {
 }
 
 void CommandesZoom::relachee(const QPoint& point, Qt::MouseButton bouton) {
-    PictureView& vue = contexte_.vue();
+    PictureView& vue = affichee_.vue();
     if (bouton != Qt::LeftButton || crop_->isChecked() || vue.isEmpty())
         return;
     // A click without a drag in zoom mode zooms in one step around the view's centre.
@@ -203,61 +212,65 @@ void CommandesZoom::relachee(const QPoint& point, Qt::MouseButton bouton) {
         vue.setZoom(vue.zoom());
     vueZoomee_ = true;
     FiltreZoom();
-    contexte_.FocusListe();
+    parcours_.FocusListe();
 }
 
 void CommandesZoom::rectangleTrace(const QRect& rectangle) {
     if (crop_->isChecked()) {
         // Every rectangle crops again while crop mode stays on.
-        if (contexte_.occupe() || !contexte_.assureImageComplete() ||
-            !contexte_.editeur().crop(rectangle))
+        if (occupation_.occupe() || !affichee_.assureImageComplete() ||
+            !affichee_.editeur().crop(rectangle))
             return;
-        contexte_.editionFaite();
-        contexte_.FocusListe();
+        affichee_.editionFaite();
+        parcours_.FocusListe();
         return;
     }
     if (!curZoom_->isChecked())
         return;
-    contexte_.vue().zoomToRectangle(rectangle);
+    affichee_.vue().zoomToRectangle(rectangle);
     vueZoomee_ = true;
     FiltreZoom();
-    contexte_.FocusListe();
+    parcours_.FocusListe();
 }
 
 void CommandesZoom::redim169Click(bool seizeNeuviemes) {
-    if (contexte_.occupe() || !contexte_.assureImageComplete())
+    if (occupation_.occupe() || !affichee_.assureImageComplete())
         return;
-    int& filtre = contexte_.parametres().filtreRedim;
+    int& filtre = session_.parametres().filtreRedim;
     if (filtre < 0 || filtre >= imaging::kResampleFilterCount) { // no resize filter chosen
         filtre = 0;
-        contexte_.BoiteMessage(QStringLiteral("M"), 441, 1);
+        paroles_.BoiteMessage(QStringLiteral("M"), 441, 1);
     }
-    imaging::PictureEditor& editeur = contexte_.editeur();
+    imaging::PictureEditor& editeur = affichee_.editeur();
     const QSize taille = imaging::shapeSize(editeur.image().size(),
                                             seizeNeuviemes ? imaging::Shape::Wide16x9
                                                            : imaging::Shape::Classic4x3);
     bool fait = false;
-    if (const GardeOccupation garde = contexte_.occupation())
+    if (const GardeOccupation garde = occupation_.occupation())
         fait = editeur.resample(taille, static_cast<imaging::ResampleFilter>(filtre));
     if (fait)
-        contexte_.editionFaite();
+        affichee_.editionFaite();
 }
 
 void CommandesZoom::survolee() {
-    if (contexte_.vue().isEmpty()) {
-        contexte_.afficheMessage(contexte_.Libelle(139));
+    if (affichee_.vue().isEmpty()) {
+        occupation_.afficheMessage(paroles_.Libelle(139));
         return;
     }
-    controleNomme<QLabel>(&contexte_.fenetre(), "PosCur")->setText(QStringLiteral("---"));
-    const SituationCommandes s = contexte_.situation();
+    controles_.controle<QLabel>("PosCur")->setText(QStringLiteral("---"));
+    const SituationCommandes s = regle_.situation();
     if (s.nbModifs > 0 && s.securite)
-        contexte_.afficheMessage(contexte_.Libelle(434));
+        occupation_.afficheMessage(paroles_.Libelle(434));
     else if (crop_->isChecked())
-        contexte_.afficheMessage(QStringLiteral("sélectionnez la zone à rogner (crop)"));
+        occupation_.afficheMessage(QStringLiteral("sélectionnez la zone à rogner (crop)"));
     else if (curZoom_->isChecked())
-        contexte_.afficheMessage(QStringLiteral("Sélectionnez une zone à zoomer"));
+        occupation_.afficheMessage(QStringLiteral("Sélectionnez une zone à zoomer"));
     else
-        contexte_.afficheMessage(QStringLiteral("Déplacez la zone affichée..."));
+        occupation_.afficheMessage(QStringLiteral("Déplacez la zone affichée..."));
 }
 
-void CommandesZoom::PopupImagePopup() { contexte_.appliqueEtatCommandes(); }
+int CommandesZoom::pas() const { return incrmentZoom_->currentIndex(); }
+
+void CommandesZoom::posePas(int index) { incrmentZoom_->setCurrentIndex(index); }
+
+void CommandesZoom::PopupImagePopup() { regle_.appliqueEtatCommandes(); }

@@ -1,20 +1,32 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
+#include "ui/services/PasDuZoom.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
-class ContexteCommandes;
+#include <functional>
+
 class QComboBox;
 class QTimer;
 class QToolButton;
 
 // Zoom by steps, 1:1 and fit, the mouse modes of the picture view, and crop mode with the 16:9
 // and 4:3 shapes: the commands that change how the shown picture is framed or cut.
-class CommandesZoom : public QObject {
+class CommandesZoom : public QObject, public PasDuZoom {
     Q_OBJECT
 public:
-    CommandesZoom(ContexteCommandes& contexte, QObject* parent);
+    // `pleinEcran` opens the full-screen viewer (a second press on "fit" when fitted already).
+    CommandesZoom(Controles controles, Paroles& paroles, Occupation& occupation,
+                  RegleCommandes& regle, ParcoursListe& parcours, ImageCourante& affichee,
+                  Session& session, std::function<void()> pleinEcran, QObject* parent);
+
+    // The step chosen in IncrmentZoom, by its index.
+    int pas() const override;
+    void posePas(int index) override;
 
     bool VueZoomee() const { return vueZoomee_; }
     int PasZoom() const { return pasZoom_; }
@@ -52,7 +64,14 @@ private:
     // Back to the fitted view (or 100 % when `ajuste` is false), zoom mode unless cropping.
     void retourAjuste(bool ajuste);
 
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    RegleCommandes& regle_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    Session& session_;
+    std::function<void()> ouvrePleinEcran_;
     QTimer* timer1_ = nullptr;
     QToolButton* crop_ = nullptr;
     QToolButton* curZoom_ = nullptr;

@@ -1,66 +1,55 @@
 #include "CommandesPleinEcran.h"
 
 #include "TFullSlide.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/PasDuZoom.h"
 #include "ui/app/Relie.h"
 #include "ui/picture/PictureView.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
 
-CommandesPleinEcran::CommandesPleinEcran(ContexteCommandes& contexte, QObject* parent)
-    : QObject(parent), contexte_(contexte) {
-    QWidget& fenetre = contexte_.fenetre();
-    dialogue_ = new TFullSlide(contexte_, &fenetre);
-    relie(&fenetre, {"PleinEcran"}, this, [this] { PleinEcranClick(); });
-    controleNomme<QLabel>(&fenetre, "NomImage")->installEventFilter(this);
-}
-
-bool CommandesPleinEcran::eventFilter(QObject* objet, QEvent* e) {
-    // A left click on the picture's name opens the viewer (the right button belongs to saving).
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        PleinEcranClick();
-        return true;
-    }
-    return QObject::eventFilter(objet, e);
+CommandesPleinEcran::CommandesPleinEcran(Controles controles, Paroles& paroles,
+                                         Occupation& occupation, SelectionListe& selection,
+                                         ParcoursListe& parcours, ImageCourante& affichee,
+                                         PasDuZoom& pasZoom, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
+      occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee),
+      pasZoom_(pasZoom) {
+    dialogue_ = new TFullSlide(paroles_, controles_.parentDialogues());
+    controles_.relie({"PleinEcran"}, this, [this] { PleinEcranClick(); });
 }
 
 void CommandesPleinEcran::PleinEcranClick() {
-    contexte_.FocusListe();
-    if (contexte_.vue().isEmpty() || !contexte_.ControleModif())
+    parcours_.FocusListe();
+    if (affichee_.vue().isEmpty() || !affichee_.ControleModif())
         return;
-    QWidget& fenetre = contexte_.fenetre();
-    if (!contexte_.visuAuto()) {
+    if (!selection_.visuAuto()) {
         // Automatic display comes back on and shows the focused file; the viewer opens on the
         // next request.
-        controleNomme<QAction>(&fenetre, "VisuAuto")->trigger();
+        parcours_.activeVisuAuto();
         return;
     }
-    if (contexte_.occupe())
+    if (occupation_.occupe())
         return;
     if (!dossierFixe_) {
-        if (!QDir::setCurrent(contexte_.RepCourant())) {
-            contexte_.BoiteMessage(QStringLiteral("M"), 44, 1);
+        if (!QDir::setCurrent(selection_.RepCourant())) {
+            paroles_.BoiteMessage(QStringLiteral("M"), 44, 1);
             return;
         }
         dossierFixe_ = true;
     }
-    auto* turbo = controleNomme<QCheckBox>(&fenetre, "Turbo");
-    auto* pas = controleNomme<QComboBox>(&fenetre, "IncrmentZoom");
-    auto* liste = controleNomme<QListWidget>(&fenetre, "Fichiers");
-    const bool turboAvant = turbo->isChecked();
-    turbo->setChecked(true);
-    const int depart = std::max(0, liste->currentRow());
-    const int fin = dialogue_->montre(contexte_.RepCourant(), contexte_.nomsListe(), depart, pas->currentIndex());
-    pas->setCurrentIndex(dialogue_->indexPas());
-    turbo->setChecked(turboAvant);
+    const bool turboAvant = parcours_.poseTurbo(true);
+    const int depart = std::max(0, selection_.ligneCourante());
+    const int fin = dialogue_->montre(selection_.RepCourant(), selection_.nomsListe(), depart,
+                                      pasZoom_.pas());
+    pasZoom_.posePas(dialogue_->indexPas());
+    parcours_.poseTurbo(turboAvant);
     // The list comes back on the picture the viewer ended on.
-    contexte_.ActuListe();
-    if (fin >= 0 && fin < liste->count())
-        liste->setCurrentRow(fin);
-    contexte_.FocusListe();
+    parcours_.ActuListe();
+    parcours_.selectionneLigne(fin);
+    parcours_.FocusListe();
 }

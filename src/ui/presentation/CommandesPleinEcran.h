@@ -1,27 +1,34 @@
 #pragma once
 
+#include "ui/services/Controles.h"
+#include "ui/services/Services.h"
 #include <QObject>
 
-class ContexteCommandes;
 class TFullSlide;
 
 // The full-screen viewer of the main window: opened by its button, a click on the picture's
-// name, the fit button pressed on a fitted view and the splitter moved on a zoomed one.
+// name (which the edit feature owns), the fit button pressed on a fitted view and the splitter
+// moved on a zoomed one.
 class CommandesPleinEcran : public QObject {
     Q_OBJECT
 public:
-    CommandesPleinEcran(ContexteCommandes& contexte, QObject* parent);
+    CommandesPleinEcran(Controles controles, Paroles& paroles, Occupation& occupation,
+                        SelectionListe& selection, ParcoursListe& parcours,
+                        ImageCourante& affichee, PasDuZoom& pasZoom, QObject* parent);
 
     TFullSlide& dialogue() { return *dialogue_; }
 
     // Handlers.
     void PleinEcranClick();
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override;
-
 private:
-    ContexteCommandes& contexte_;
+    Controles controles_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    SelectionListe& selection_;
+    ParcoursListe& parcours_;
+    ImageCourante& affichee_;
+    PasDuZoom& pasZoom_;
     TFullSlide* dialogue_ = nullptr;
     bool dossierFixe_ = false; // the working folder was set once
 };

@@ -3,7 +3,7 @@
 #include "core/shell/Invite.h"
 #include "imaging/ImageLoader.h"
 #include "ui/app/Construction.h"
-#include "ui/app/ContexteCommandes.h"
+#include "ui/services/Paroles.h"
 #include "ui/picture/PictureView.h"
 
 #include <QActionGroup>
@@ -32,8 +32,8 @@ QToolButton* bouton(const char* nom, const QString& texte, QWidget* parent) {
 
 } // namespace
 
-TFullSlide::TFullSlide(ContexteCommandes& contexte, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), contexte_(contexte),
+TFullSlide::TFullSlide(Paroles& paroles, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paroles_(paroles),
       cache_(QSize(1920, 1080)) {
     setObjectName(QStringLiteral("TFullSlide"));
     setWindowTitle(QStringLiteral("Plein écran"));
@@ -103,7 +103,7 @@ void TFullSlide::construit() {
         p->addWidget(t);
         if (std::string_view(d.nom) == "Projo") {
             QToolButton* aide = bouton("BtAide", QStringLiteral("?"), panel2_);
-            connect(aide, &QToolButton::clicked, this, [this] { contexte_.AfficheAide(kSujetAide); });
+            connect(aide, &QToolButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
             p->addWidget(aide);
         }
     }
@@ -139,7 +139,7 @@ void TFullSlide::construitMenu() {
     connect(item(menu_, "FondBlanc", QStringLiteral("Fond blanc")), &QAction::triggered, this, [this] { fond(Qt::white); });
     connect(item(menu_, "Autrecouleur1", QStringLiteral("Autre couleur...")), &QAction::triggered, this, [this] {
         const unsigned int actuelle = (fond_.blue() << 16) | (fond_.green() << 8) | fond_.red();
-        if (const std::optional<unsigned int> c = contexte_.invite().choisitCouleur(actuelle))
+        if (const std::optional<unsigned int> c = paroles_.invite().choisitCouleur(actuelle))
             fond(QColor(*c & 0xFF, (*c >> 8) & 0xFF, (*c >> 16) & 0xFF));
     });
     connect(item(menu_, "Suivante1", QStringLiteral("Suivante (->)")), &QAction::triggered, this, [this] { SuivanteClick(); });
@@ -166,7 +166,7 @@ void TFullSlide::construitMenu() {
         connect(a, &QAction::triggered, this, [this, ms = c.ms] { intervalleChoisi(ms); });
     }
     connect(item(menu_, "Aide1", QStringLiteral("Aide")), &QAction::triggered, this,
-            [this] { contexte_.AfficheAide(kSujetAide); });
+            [this] { paroles_.AfficheAide(kSujetAide); });
     item(menu_, "Fermer", QStringLiteral("Fermer (Esc)"));
 }
 
@@ -175,16 +175,16 @@ int TFullSlide::montre(const QString& dossier, const QStringList& noms, int posi
     timer2_.stop();
     dossier_ = dossier.endsWith(u'/') ? dossier : dossier + u'/';
     noms_ = noms;
-    vue_->setToolTip(contexte_.Libelle(264));
+    vue_->setToolTip(paroles_.Libelle(264));
     increment_->setCurrentIndex(indexPas);
     const QStringList legendes = {"Abandon1", "FondNoir", "FondBlanc", "Autrecouleur1", "Suivante1", "Prcdente1",
                                   "Premire1", "Dernire1", "Boucle", "Intervalleprojecteur1", "N1sec1", "N2sec1",
                                   "N3sec1", "N5sec1", "N10sec1"};
     for (int i = 0; i < legendes.size(); ++i)
-        findChild<QAction*>(legendes[i])->setText(contexte_.Libelle(241 + i));
-    findChild<QAction*>(QStringLiteral("Aide1"))->setText(contexte_.Libelle(28));
-    findChild<QAction*>(QStringLiteral("Fermer"))->setText(contexte_.Libelle(262));
-    setWindowTitle(contexte_.Libelle(33));
+        findChild<QAction*>(legendes[i])->setText(paroles_.Libelle(241 + i));
+    findChild<QAction*>(QStringLiteral("Aide1"))->setText(paroles_.Libelle(28));
+    findChild<QAction*>(QStringLiteral("Fermer"))->setText(paroles_.Libelle(262));
+    setWindowTitle(paroles_.Libelle(33));
     // The whole screen, from its top-left corner.
     const QRect ecran = screen() ? screen()->geometry() : QGuiApplication::primaryScreen()->geometry();
     setGeometry(ecran);
@@ -228,7 +228,7 @@ void TFullSlide::afficheImage() {
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     pNom_->setStyleSheet(enCours ? QStringLiteral("color: red") : QStringLiteral("color: aqua"));
-    pNom_->setText(projecteur_.texteBarre(contexte_.Libelle(263), dossier_, noms_.at(projecteur_.position())));
+    pNom_->setText(projecteur_.texteBarre(paroles_.Libelle(263), dossier_, noms_.at(projecteur_.position())));
     pNom_->setAccessibleName(pNom_->text());
     // The next picture in the direction of travel, decoded while this one is looked at.
     const QString avant = chemin(projecteur_.position() - sens_);

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 
-class ContexteCommandes;
+class Paroles;
 class PictureView;
 class QActionGroup;
 class QComboBox;
@@ -21,7 +21,7 @@ class QToolButton;
 class TFullSlide : public QDialog {
     Q_OBJECT
 public:
-    TFullSlide(ContexteCommandes& contexte, QWidget* parent);
+    TFullSlide(Paroles& paroles, QWidget* parent);
 
     // Shows the pictures of `noms` in `dossier` from `position`; returns the position at close.
     int montre(const QString& dossier, const QStringList& noms, int position, int indexPas);
@@ -66,7 +66,7 @@ private:
     void fond(const QColor& couleur);
     QString chemin(int position) const;
 
-    ContexteCommandes& contexte_;
+    Paroles& paroles_;
     Projecteur projecteur_;
     imaging::Prefetcher cache_;
     QString dossier_;

@@ -2,6 +2,7 @@
 // "+/-", and the manager dialog driven through its buttons with scripted answers.
 #include "core/acces/FichierLignes.h"
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "imaging/ImageWriter.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
@@ -22,14 +23,11 @@
 
 namespace {
 
-struct Liens : ProgrammeSurPhotos {
+struct Liens : ProgrammeSurPhotos, Dialogue {
+    Liens() : Dialogue(t, "TFAccesDirect") {}
     QString fichierLiens() const { return t.prog() + "accesdirect.lumeo"; }
     QComboBox* acces() const { return t.controle<QComboBox>("AccesDirect"); }
     TFAccesDirect* gestionnaire() const { return t.controle<TFAccesDirect>("TFAccesDirect"); }
-    template <class T> T* g(const char* nom) const {
-        return gestionnaire()->findChild<T*>(QString::fromLatin1(nom));
-    }
-    void clique(const char* nom) { QTest::mouseClick(g<QPushButton>(nom), Qt::LeftButton); }
     // Picks the link of that text in the main list, as a person does.
     void choisit(const QString& texte) {
         const int i = acces()->findText(texte);
@@ -50,12 +48,9 @@ struct Liens : ProgrammeSurPhotos {
         return vu;
     }
     void doubleClic(int ligne) {
-        auto* liste = g<QTreeWidget>("ListeAcces");
+        auto* liste = dans<QTreeWidget>("ListeAcces");
         liste->setCurrentItem(liste->topLevelItem(ligne));
         emit liste->itemDoubleClicked(liste->topLevelItem(ligne), 0);
-    }
-    QString dernierMessage() const {
-        return t.invite.posees.isEmpty() ? QString() : t.invite.posees.last().texte;
     }
 };
 
@@ -108,7 +103,7 @@ private slots:
         QVERIFY(QDir(l.dossier + "/sous").removeRecursively());
         l.choisit("Zoo");
         QCOMPARE(l.m->RepCourant(), l.dossier + "/");
-        QCOMPARE(l.dernierMessage(), l.m->Libelle(239));
+        QCOMPARE(l.t.invite.dernierMessage(), l.m->Libelle(239));
     }
 
     // A link file far beyond any real list is not read at start, and the start says so.
@@ -133,7 +128,7 @@ private slots:
         const bool vu = l.dansGestionnaire([&] { QTest::mouseClick(l.bouton("SpeedButton4"), Qt::LeftButton); },
                                            [] {});
         QVERIFY(!vu);
-        QCOMPARE(l.dernierMessage(),
+        QCOMPARE(l.t.invite.dernierMessage(),
                  QStringLiteral(" Ce fichier/répertoire existe déjà dans les Accès Directs"));
         QCOMPARE(l.t.invite.posees.last().genre, GenreMessage::Avertissement);
     }
@@ -144,21 +139,21 @@ private slots:
         const bool vu = l.dansGestionnaire(
             [&] { QTest::mouseClick(l.bouton("SpeedButton4"), Qt::LeftButton); },
             [&] {
-                QCOMPARE(l.g<QLineEdit>("Cible")->text(), l.dossier + "/");
-                QVERIFY(!l.g<QPushButton>("Creation")->isEnabled());
-                QTest::keyClicks(l.g<QLineEdit>("Texte"), "   ");
-                QVERIFY(!l.g<QPushButton>("Creation")->isEnabled());
-                l.g<QLineEdit>("Texte")->insert(QString::fromUtf8("Été"));
-                QVERIFY(l.g<QPushButton>("Creation")->isEnabled());
+                QCOMPARE(l.dans<QLineEdit>("Cible")->text(), l.dossier + "/");
+                QVERIFY(!l.dans<QPushButton>("Creation")->isEnabled());
+                QTest::keyClicks(l.dans<QLineEdit>("Texte"), "   ");
+                QVERIFY(!l.dans<QPushButton>("Creation")->isEnabled());
+                l.dans<QLineEdit>("Texte")->insert(QString::fromUtf8("Été"));
+                QVERIFY(l.dans<QPushButton>("Creation")->isEnabled());
                 l.clique("Creation");
-                QCOMPARE(l.g<QTreeWidget>("ListeAcces")->topLevelItemCount(), 1);
-                QCOMPARE(l.g<QTreeWidget>("ListeAcces")->topLevelItem(0)->text(1), l.dossier + "/");
-                QVERIFY(l.g<QLineEdit>("Texte")->text().isEmpty());
+                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItemCount(), 1);
+                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItem(0)->text(1), l.dossier + "/");
+                QVERIFY(l.dans<QLineEdit>("Texte")->text().isEmpty());
             });
         QVERIFY(vu);
         QCOMPARE(lisFichier(l.fichierLiens()), "   \xC9t\xE9\t" + l.dossier.toUtf8() + "/\r\n");
         QCOMPARE(l.acces()->count(), 1);
-        QCOMPARE(l.m->liens().ChercheCible(l.dossier + "/"), 0);
+        QCOMPARE(l.m->commandesAcces().liens().ChercheCible(l.dossier + "/"), 0);
     }
 
     void gestionnaireModifieSupprimeEtVerifie() {
@@ -169,34 +164,34 @@ private slots:
         const bool vu = l.dansGestionnaire(
             [&] { QTest::mouseClick(l.bouton("SpeedButton1"), Qt::LeftButton); },
             [&] {
-                QVERIFY(!l.g<QPushButton>("Modification")->isEnabled());
-                auto* header = l.g<QHeaderView>("HeaderControl1");
+                QVERIFY(!l.dans<QPushButton>("Modification")->isEnabled());
+                auto* header = l.dans<QHeaderView>("HeaderControl1");
                 QVERIFY(std::abs(header->sectionSize(0) - (header->width() + 1) / 2) <= 1);
                 // "Vérifier" on each entry: a file that exists, a folder that does not.
                 l.doubleClic(0);
-                QCOMPARE(l.g<QLineEdit>("Texte")->text(), QStringLiteral("a"));
-                QVERIFY(l.g<QPushButton>("Modification")->isEnabled());
+                QCOMPARE(l.dans<QLineEdit>("Texte")->text(), QStringLiteral("a"));
+                QVERIFY(l.dans<QPushButton>("Modification")->isEnabled());
                 l.clique("verification");
-                QCOMPARE(l.dernierMessage(), QStringLiteral(" Ce fichier existe!"));
+                QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral(" Ce fichier existe!"));
                 l.doubleClic(1);
                 l.clique("verification");
-                QCOMPARE(l.dernierMessage(), QStringLiteral(" Ce répertoire n'existe pas!"));
+                QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral(" Ce répertoire n'existe pas!"));
                 QCOMPARE(l.t.invite.posees.last().genre, GenreMessage::Erreur);
                 // "Modifier" keeps the entry's place until the list is filled again.
-                l.g<QLineEdit>("Texte")->setText(QStringLiteral("0 premier"));
+                l.dans<QLineEdit>("Texte")->setText(QStringLiteral("0 premier"));
                 l.clique("Modification");
-                QCOMPARE(l.g<QTreeWidget>("ListeAcces")->topLevelItem(1)->text(0),
+                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItem(1)->text(0),
                          QStringLiteral("0 premier"));
-                QVERIFY(!l.g<QPushButton>("Modification")->isEnabled());
+                QVERIFY(!l.dans<QPushButton>("Modification")->isEnabled());
                 // "Supprimer" declined, then accepted.
-                l.g<QTreeWidget>("ListeAcces")->setCurrentItem(
-                    l.g<QTreeWidget>("ListeAcces")->topLevelItem(0));
+                l.dans<QTreeWidget>("ListeAcces")->setCurrentItem(
+                    l.dans<QTreeWidget>("ListeAcces")->topLevelItem(0));
                 l.clique("suppression");
-                QCOMPARE(l.g<QTreeWidget>("ListeAcces")->topLevelItemCount(), 2);
+                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItemCount(), 2);
                 l.t.invite.reponses = {Reponse::Oui};
                 l.clique("suppression");
-                QCOMPARE(l.dernierMessage(), QStringLiteral(" Supprimer l'accès direct sélectionné ?"));
-                QCOMPARE(l.g<QTreeWidget>("ListeAcces")->topLevelItemCount(), 1);
+                QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral(" Supprimer l'accès direct sélectionné ?"));
+                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItemCount(), 1);
             });
         QVERIFY(vu);
         QCOMPARE(lisFichier(l.fichierLiens()), "0 premier\t/nulle/part/\r\n");
@@ -214,10 +209,10 @@ private slots:
             QSKIP(qPrintable(verrou.raison()));
         l.dansGestionnaire([&] { QTest::mouseClick(l.bouton("SpeedButton1"), Qt::LeftButton); },
                            [&] {
-                               l.g<QLineEdit>("Texte")->setText(QStringLiteral("b"));
+                               l.dans<QLineEdit>("Texte")->setText(QStringLiteral("b"));
                                l.clique("Creation");
                            });
-        QCOMPARE(l.dernierMessage(), QStringLiteral("erreur en sauvegarde - accès direct"));
+        QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral("erreur en sauvegarde - accès direct"));
         QCOMPARE(lisFichier(l.fichierLiens()), QByteArray("a\t/a/\r\n"));
         QCOMPARE(l.acces()->count(), 2); // the list in memory keeps the new link
     }

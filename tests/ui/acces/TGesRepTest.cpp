@@ -2,6 +2,7 @@
 // renaming, sending a folder to the trash after a question, the destination chooser, and the
 // refusals with their labels.
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "support/VariableProvisoire.h"
 #include "support/FichiersTest.h"
 #include "support/LumeoDeTest.h"
@@ -22,46 +23,42 @@
 
 namespace {
 
-struct GesRep {
+struct GesRep : Dialogue {
     LumeoDeTest t;
     QString travail;
     QList<std::optional<QString>> choix; // answers of the destination chooser, in order
     TGesRep* g = nullptr;
 
-    GesRep() {
+    GesRep() : Dialogue([this] { return g; }) {
         t.copieLangueFrancaise();
         t.demarre();
         travail = t.racine.path() + "/travail";
         QDir().mkpath(travail + "/vieux");
         ecrisFichier(travail + "/x.jpg", "x");
+        TMain& m = *t.principale;
         g = new TGesRep(
-            *t.principale,
+            m, m, m, m,
             [this]() -> std::optional<QString> { return choix.isEmpty() ? QString() : choix.takeFirst(); },
             t.principale.get());
     }
-    template <class T> T* c(const char* nom) const { return g->findChild<T*>(QString::fromLatin1(nom)); }
-    void clique(const char* nom) { QTest::mouseClick(c<QPushButton>(nom), Qt::LeftButton); }
-    QString courant() const { return c<QLabel>("NomRepCourant")->text(); }
+    QString courant() const { return dans<QLabel>("NomRepCourant")->text(); }
     QStringList elements(const char* nom) const {
         QStringList textes;
-        for (int i = 0; i < c<QListWidget>(nom)->count(); ++i)
-            textes.append(c<QListWidget>(nom)->item(i)->text());
+        for (int i = 0; i < dans<QListWidget>(nom)->count(); ++i)
+            textes.append(dans<QListWidget>(nom)->item(i)->text());
         return textes;
     }
     void entre(const QString& nom) {
-        const auto trouves = c<QListWidget>("ListeGR")->findItems(nom, Qt::MatchExactly);
+        const auto trouves = dans<QListWidget>("ListeGR")->findItems(nom, Qt::MatchExactly);
         QVERIFY(!trouves.isEmpty());
-        emit c<QListWidget>("ListeGR")->itemActivated(trouves.first());
+        emit dans<QListWidget>("ListeGR")->itemActivated(trouves.first());
     }
     void tape(const QString& nom) {
-        c<QLineEdit>("Edit1")->clear();
-        QTest::keyClicks(c<QLineEdit>("Edit1"), nom);
+        dans<QLineEdit>("Edit1")->clear();
+        QTest::keyClicks(dans<QLineEdit>("Edit1"), nom);
     }
     QString libelle(int n) const { return t.principale->Libelle(n); }
     qsizetype nbMessages() const { return t.invite.posees.size(); }
-    QString dernierMessage() const {
-        return t.invite.posees.isEmpty() ? QString() : t.invite.posees.last().texte;
-    }
     // Runs `pendant` in the shown dialog, then closes it with "Fermer"; returns what montre
     // returns, or nothing when the dialog never showed.
     std::optional<QString> dansGestion(const QString& depart, const std::function<void()>& pendant) {
@@ -104,25 +101,25 @@ private slots:
 
         const auto fin = r.dansGestion(r.travail + "/", [&] {
             QCOMPARE(r.g->windowTitle(), r.libelle(338));
-            QCOMPARE(r.c<QLabel>("lbRepCour")->text(), r.libelle(267));
-            QCOMPARE(r.c<QPushButton>("creer")->text(), r.libelle(271));
+            QCOMPARE(r.dans<QLabel>("lbRepCour")->text(), r.libelle(267));
+            QCOMPARE(r.dans<QPushButton>("creer")->text(), r.libelle(271));
             QCOMPARE(r.courant(), r.travail);
             QCOMPARE(r.elements("FileListBox1"), QStringList{"x.jpg"});
             QCOMPARE(r.elements("ListeGR"), (QStringList{"..", "vieux"}));
 
             // The buttons follow the name box; Enter creates every level of "a/b".
-            QVERIFY(!r.c<QPushButton>("creer")->isEnabled());
+            QVERIFY(!r.dans<QPushButton>("creer")->isEnabled());
             const qsizetype messages = r.nbMessages();
-            QTest::keyClick(r.c<QLineEdit>("Edit1"), Qt::Key_Return);
+            QTest::keyClick(r.dans<QLineEdit>("Edit1"), Qt::Key_Return);
             QCOMPARE(r.nbMessages(), messages);
             r.tape("a/b");
-            QVERIFY(r.c<QPushButton>("creer")->isEnabled());
-            QVERIFY(r.c<QPushButton>("Renom")->isEnabled());
-            QTest::keyClick(r.c<QLineEdit>("Edit1"), Qt::Key_Return);
+            QVERIFY(r.dans<QPushButton>("creer")->isEnabled());
+            QVERIFY(r.dans<QPushButton>("Renom")->isEnabled());
+            QTest::keyClick(r.dans<QLineEdit>("Edit1"), Qt::Key_Return);
             QVERIFY(QFileInfo(r.travail + "/a/b").isDir());
             QCOMPARE(r.elements("ListeGR"), (QStringList{"..", "a", "vieux"}));
-            QVERIFY(r.c<QLineEdit>("Edit1")->text().isEmpty());
-            QVERIFY(!r.c<QPushButton>("Renom")->isEnabled());
+            QVERIFY(r.dans<QLineEdit>("Edit1")->text().isEmpty());
+            QVERIFY(!r.dans<QPushButton>("Renom")->isEnabled());
 
             // Renaming: the lists go to the parent; a taken name is refused and nothing moves.
             r.entre("vieux");
@@ -132,11 +129,11 @@ private slots:
             QVERIFY(QFileInfo(r.travail + "/neuf").isDir());
             QVERIFY(!QFileInfo::exists(r.travail + "/vieux"));
             QCOMPARE(r.courant(), r.travail);
-            QVERIFY(r.c<QLineEdit>("Edit1")->text().isEmpty());
+            QVERIFY(r.dans<QLineEdit>("Edit1")->text().isEmpty());
             r.entre("neuf");
             r.tape("a");
             r.clique("Renom");
-            QCOMPARE(r.dernierMessage(), r.libelle(273));
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(273));
             QVERIFY(QFileInfo(r.travail + "/neuf").isDir());
             QVERIFY(QFileInfo(r.travail + "/a/b").isDir());
 
@@ -144,7 +141,7 @@ private slots:
             ecrisFichier(r.travail + "/neuf/y.jpg", "y");
             r.clique("SupRep");
             QCOMPARE(r.t.invite.posees.last().boutons, Boutons::OuiNon);
-            QCOMPARE(r.dernierMessage(), r.libelle(268) + "\r[ " + r.travail + "/neuf ]");
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(268) + "\r[ " + r.travail + "/neuf ]");
             QCOMPARE(lisFichier(r.travail + "/neuf/y.jpg"), QByteArray("y"));
             QCOMPARE(r.courant(), r.travail + "/neuf");
             r.t.invite.reponses = {Reponse::Oui};
@@ -184,7 +181,7 @@ private slots:
         r.dansGestion(r.travail + "/vieux", [&] {
             r.clique("SupRep");
             QCOMPARE(r.t.invite.posees.last().genre, GenreMessage::Erreur);
-            QVERIFY(r.dernierMessage().contains(r.travail + "/vieux"));
+            QVERIFY(r.t.invite.dernierMessage().contains(r.travail + "/vieux"));
             QCOMPARE(r.courant(), r.travail + "/vieux");
         });
         QCOMPARE(lisFichier(r.travail + "/vieux/y.jpg"), QByteArray("y"));
@@ -198,14 +195,14 @@ private slots:
             // The chooser cannot open, then is cancelled, then gives a folder that cannot be
             // entered: each time the lists stay where they were.
             r.clique("BtDestin");
-            QCOMPARE(r.dernierMessage(), r.libelle(277));
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(277));
             QCOMPARE(r.t.invite.posees.last().genre, GenreMessage::Erreur);
             const qsizetype messages = r.nbMessages();
             r.clique("BtDestin");
             QCOMPARE(r.nbMessages(), messages);
             r.clique("BtDestin");
             QCOMPARE(r.nbMessages(), messages + 1);
-            QCOMPARE(r.dernierMessage(), r.libelle(277));
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(277));
             QCOMPARE(r.courant(), r.travail);
             r.clique("BtDestin");
             QCOMPARE(r.courant(), r.travail + "/vieux");
@@ -215,16 +212,16 @@ private slots:
             QVERIFY(QDir(r.travail + "/vieux").removeRecursively());
             r.tape("x");
             r.clique("creer");
-            QCOMPARE(r.dernierMessage(), r.libelle(272));
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(272));
             QVERIFY(!QFileInfo::exists(r.travail + "/vieux"));
 
             // The root is neither renamed nor deleted, and no question is asked.
             r.clique("BtDestin");
             QCOMPARE(r.courant(), QStringLiteral("/"));
             r.clique("Renom");
-            QCOMPARE(r.dernierMessage(), r.libelle(272));
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(272));
             r.clique("SupRep");
-            QCOMPARE(r.dernierMessage(), r.libelle(274));
+            QCOMPARE(r.t.invite.dernierMessage(), r.libelle(274));
             QCOMPARE(r.t.invite.posees.last().boutons, Boutons::Ok);
         });
         QCOMPARE(fin, std::optional<QString>(QStringLiteral("/")));

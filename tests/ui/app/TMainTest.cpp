@@ -4,6 +4,7 @@
 #include "imaging/ImageWriter.h"
 #include "platform/DossierTemporaire.h"
 #include "support/LumeoDeTest.h"
+#include "ui/acces/CommandesDossiers.h"
 #include "ui/app/Execution.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(fond, QColor(0x80, 0x80, 0x80));
         QCOMPARE(m->commandesZoom().PasZoom(), 10);
         QCOMPARE(m->RepCopie(), t.prog());
-        QCOMPARE(m->derniereDestination(), t.prog());
+        QCOMPARE(m->commandesDossiers().derniereDestination(), t.prog());
         // The list of the program's folder, read again at the end of the start, is counted.
         QCOMPARE(m->windowTitle(),
                  "Lumeo 6 [ 0 " + accordePluriel(m->Libelle(403), 0) + " / 0 " +
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(QDir::currentPath() + "/", t.prog());
         QCOMPARE(t.stockage->valeurs.value("Lumeo6/DernierRep"), t.prog());
         QCOMPARE(t.stockage->valeurs.value("Lumeo6/RepCopie"), t.prog());
-        QCOMPARE(m->derniereDestination(), t.prog());
+        QCOMPARE(m->commandesDossiers().derniereDestination(), t.prog());
     }
 
     void avisUniqueMontreUneFoisPuisEfface() {

@@ -2,10 +2,12 @@
 // its pictures and fields, renaming the existing file out of the way, and links after a move.
 #include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "core/acces/ListeLiens.h"
+#include "ui/acces/CommandesAcces.h"
 #include "ui/fichiers/TFicheRenommer.h"
 #include "ui/fichiers/TRemplace.h"
 
@@ -26,21 +28,18 @@ struct Copie : ProgrammeSurPhotos {
         cible = t.racine.path() + "/cible";
         QDir().mkpath(cible);
     }
-    QDialog* dialogue(const char* nom) const { return t.controle<QDialog>(nom); }
-    QPushButton* bouton(const char* dialogue, const char* nom) const {
-        return this->dialogue(dialogue)->findChild<QPushButton*>(QString::fromLatin1(nom));
-    }
-    void clique(const char* d, const char* nom) { QTest::mouseClick(bouton(d, nom), Qt::LeftButton); }
+    Dialogue choixRep{t, "TChoixRep"};
+    Dialogue remplace{t, "TRemplace"};
     // Chooses the destination folder in the chooser, then lets the batch go on.
     void choisitCible() {
         t.invite.dossiers = {cible};
         quand("TChoixRep", [this] {
-            QTest::mouseClick(dialogue("TChoixRep")->findChild<QToolButton*>("edit1Parcourir"), Qt::LeftButton);
-            clique("TChoixRep", "btOk");
+            choixRep.clique("edit1Parcourir");
+            choixRep.clique("btOk");
         });
     }
     QString champRemplace(const char* nom) const {
-        return dialogue("TRemplace")->findChild<QLabel*>(QString::fromLatin1(nom))->text();
+        return remplace.dans<QLabel>(nom)->text();
     }
 };
 
@@ -60,8 +59,8 @@ private slots:
         const QString message = c.champ("Ms");
         c.t.invite.dossiers = {c.dossier};
         c.quand("TChoixRep", [&] {
-            QTest::mouseClick(c.dialogue("TChoixRep")->findChild<QToolButton*>("edit1Parcourir"), Qt::LeftButton);
-            c.clique("TChoixRep", "btOk");
+            c.choixRep.clique("edit1Parcourir");
+            c.choixRep.clique("btOk");
         });
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
         QCOMPARE(QDir(c.dossier).entryList(QDir::Files), QStringList{"a.png"});
@@ -81,19 +80,19 @@ private slots:
         bool vu = false;
         c.quand("TRemplace", [&] {
             vu = true;
-            QVERIFY(!c.bouton("TRemplace", "btToutRemplacer")->isEnabled());
-            QVERIFY(!c.bouton("TRemplace", "btPasser")->isEnabled());
-            QVERIFY(!c.bouton("TRemplace", "cMontrer")->isEnabled());
-            QVERIFY(c.bouton("TRemplace", "Renommer")->isEnabled());
-            auto* gauche = c.dialogue("TRemplace")->findChild<QLabel*>("Cimage");
+            QVERIFY(!c.remplace.dans<QPushButton>("btToutRemplacer")->isEnabled());
+            QVERIFY(!c.remplace.dans<QPushButton>("btPasser")->isEnabled());
+            QVERIFY(!c.remplace.dans<QPushButton>("cMontrer")->isEnabled());
+            QVERIFY(c.remplace.dans<QPushButton>("Renommer")->isEnabled());
+            auto* gauche = c.remplace.dans<QLabel>("Cimage");
             QVERIFY(!gauche->pixmap().isNull());
             QCOMPARE(c.champRemplace("cTaille"), QStringLiteral(" 30x20"));
             QCOMPARE(c.champRemplace("Taille"), QStringLiteral(" 60x40"));
             QCOMPARE(c.champRemplace("Destination"), c.cible + "/a.png");
-            QVERIFY(c.dialogue("TRemplace")->findChild<QLabel*>("Taille")->styleSheet().contains("maroon"));
-            QVERIFY(c.dialogue("TRemplace")->findChild<QLabel*>("Heure")->styleSheet().contains("maroon") ||
-                    c.dialogue("TRemplace")->findChild<QLabel*>("Heure")->styleSheet().contains("navy"));
-            c.clique("TRemplace", "BtRemplacer");
+            QVERIFY(c.remplace.dans<QLabel>("Taille")->styleSheet().contains("maroon"));
+            QVERIFY(c.remplace.dans<QLabel>("Heure")->styleSheet().contains("maroon") ||
+                    c.remplace.dans<QLabel>("Heure")->styleSheet().contains("navy"));
+            c.remplace.clique("BtRemplacer");
         });
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
         QVERIFY(vu);
@@ -122,12 +121,12 @@ private slots:
         };
         c.quand("TRemplace", [&] {
             renomme(QStringLiteral("pris"));
-            c.clique("TRemplace", "Renommer");
+            c.remplace.clique("Renommer");
             QCOMPARE(c.t.invite.posees.last().texte,
                      QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
-            QVERIFY(c.dialogue("TRemplace")->isVisible());
+            QVERIFY(c.remplace.fenetre()->isVisible());
             renomme(QStringLiteral("a ancien"));
-            c.clique("TRemplace", "Renommer");
+            c.remplace.clique("Renommer");
         });
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
         QCOMPARE(lisFichier(c.cible + "/a.jpg"), "nouveau");
@@ -148,7 +147,7 @@ private slots:
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("DeplFic"), Qt::LeftButton);
         QCOMPARE(QDir(c.cible).entryList(QDir::Files), (QStringList{"a.jpg", "b.jpg"}));
         QCOMPARE(c.liste()->count(), 0);
-        QCOMPARE(c.m->liens().liste().ligne(0), "lien\t" + c.cible + "/a.jpg");
+        QCOMPARE(c.m->commandesAcces().liens().liste().ligne(0), "lien\t" + c.cible + "/a.jpg");
         QCOMPARE(c.t.invite.posees.last().texte, QStringLiteral("1 Accès direct(s) modifié(s)"));
         QCOMPARE(c.m->windowTitle().startsWith(c.m->Libelle(97)), false);
     }

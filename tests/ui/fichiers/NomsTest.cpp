@@ -5,6 +5,7 @@
 #include "support/ProgrammeSurPhotos.h"
 #include "support/VariableProvisoire.h"
 #include "core/acces/ListeLiens.h"
+#include "ui/acces/CommandesAcces.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -48,13 +49,13 @@ private slots:
         QCOMPARE(n.t.invite.posees.size(), 1);
         QVERIFY(n.t.invite.posees[0].texte.contains("[ b.jpg ]"));
         QCOMPARE(n.fichiers().size(), 4);
-        QCOMPARE(n.m->liens().liste().taille(), 1);
+        QCOMPARE(n.m->commandesAcces().liens().liste().taille(), 1);
         n.selectionne({"a.jpg", "b.jpg", "c.jpg"});
         n.t.invite.reponses = {Reponse::Oui};
         QTest::mouseClick(n.bouton("Poubelle"), Qt::LeftButton);
         QCOMPARE(n.fichiers(), QStringList{"d.jpg"});
         QCOMPARE(n.dansLaCorbeille(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
-        QCOMPARE(n.m->liens().liste().taille(), 0);
+        QCOMPARE(n.m->commandesAcces().liens().liste().taille(), 0);
         const auto dit = [&](const QString& texte) {
             return std::any_of(n.t.invite.posees.begin(), n.t.invite.posees.end(),
                                [&](const DemandeMessage& d) { return d.texte == texte; });

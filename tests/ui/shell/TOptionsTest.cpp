@@ -1,6 +1,8 @@
 #include "support/DebutTestUI.h"
+#include "support/Dialogues.h"
 #include "platform/LanceurBureau.h"
 #include "support/LumeoDeTest.h"
+#include "ui/acces/CommandesDossiers.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
 #include "ui/shell/TOptions.h"
@@ -32,12 +34,12 @@ const char* const Listes[] = {"Lecteurs", "Dossiers", "FilterComboBox1",
 
 // The options dialog of a started program, opened as the menu does and shown without its own
 // event loop, so that the test drives it and ends it through its buttons.
-struct Options {
+struct Options : Dialogue {
     LumeoDeTest t;
     TMain* m = nullptr;
     TOptions* d = nullptr;
 
-    explicit Options(const QMap<QString, QString>& reglages = {}) {
+    explicit Options(const QMap<QString, QString>& reglages = {}) : Dialogue([this] { return d; }) {
         t.copieLangueFrancaise();
         t.reglagesInitiaux = reglages;
         m = t.demarre();
@@ -47,10 +49,8 @@ struct Options {
         QVERIFY(QTest::qWaitForWindowActive(d));
         t.stockage->ecritures.clear();
     }
-    template <class T> T* c(const char* nom) { return d->findChild<T*>(QString::fromLatin1(nom)); }
-    void clique(const char* bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     void choisitCouleur(int index) {
-        auto* liste = c<QComboBox>("CoulImg");
+        auto* liste = dans<QComboBox>("CoulImg");
         liste->setCurrentIndex(index);
         emit liste->activated(index);
     }
@@ -70,14 +70,14 @@ private slots:
     void annulerRemetLaTailleEtLaCouleurSansRienEcrire() {
         Options o;
         QCOMPARE(o.d->windowTitle(), o.m->Libelle(113));
-        QCOMPARE(o.c<QLabel>("LbPolice")->text(), o.m->Libelle(381));
-        QCOMPARE(o.c<QComboBox>("filtres")->count(), 7);
-        o.c<QSpinBox>("taille")->setValue(14);
+        QCOMPARE(o.dans<QLabel>("LbPolice")->text(), o.m->Libelle(381));
+        QCOMPARE(o.dans<QComboBox>("filtres")->count(), 7);
+        o.dans<QSpinBox>("taille")->setValue(14);
         for (const char* liste : Listes)
             QCOMPARE(o.t.controle<QWidget>(liste)->font().pointSize(), 14);
         o.choisitCouleur(9); // red
         QCOMPARE(o.fondImage(), QColor(Qt::red));
-        o.c<QRadioButton>("TriFic_PosTab1")->click();
+        o.dans<QRadioButton>("TriFic_PosTab1")->click();
         QCOMPARE(o.t.controle<QTabWidget>("PageControl1")->tabPosition(), QTabWidget::South);
         o.clique("CancelBtn");
         QVERIFY(!o.d->isVisible());
@@ -93,9 +93,9 @@ private slots:
         {
             Options o;
             o.t.invite.couleurs = {0x123456u};
-            o.choisitCouleur(o.c<QComboBox>("CoulImg")->count() - 1); // "(Other...)"
+            o.choisitCouleur(o.dans<QComboBox>("CoulImg")->count() - 1); // "(Other...)"
             QCOMPARE(o.t.invite.choixPoses, QStringList({"couleur"}));
-            QCOMPARE(o.c<QComboBox>("CoulImg")->currentText(), QStringLiteral("Personnalisée"));
+            QCOMPARE(o.dans<QComboBox>("CoulImg")->currentText(), QStringLiteral("Personnalisée"));
             o.clique("OKBtn");
             QCOMPARE(o.fondImage(), QColor(0x12, 0x34, 0x56));
             o.m->close();
@@ -106,8 +106,8 @@ private slots:
         Options suivant(reglages);
         QCOMPARE(suivant.fondImage(), QColor(0x12, 0x34, 0x56));
         // A cancelled colour dialog leaves the former choice.
-        suivant.choisitCouleur(suivant.c<QComboBox>("CoulImg")->count() - 1);
-        QCOMPARE(suivant.c<QComboBox>("CoulImg")->currentText(), QStringLiteral("Personnalisée"));
+        suivant.choisitCouleur(suivant.dans<QComboBox>("CoulImg")->count() - 1);
+        QCOMPARE(suivant.dans<QComboBox>("CoulImg")->currentText(), QStringLiteral("Personnalisée"));
         QCOMPARE(suivant.fondImage(), QColor(0x12, 0x34, 0x56));
     }
 
@@ -117,17 +117,17 @@ private slots:
         QDir().mkpath(dossier);
         const QString editeur = o.t.racine.path() + "/mon editeur";
         QVERIFY(ecrisFichier(editeur, "#!/bin/sh\n"));
-        o.c<QLineEdit>("Repertoire")->setText(dossier);
-        o.c<QLineEdit>("editeur")->setText(editeur);
-        o.c<QCheckBox>("ForcEdit")->setChecked(true);
-        o.c<QCheckBox>("DesacTaille")->setChecked(true);
-        o.c<QComboBox>("FiltresRedim")->setCurrentIndex(5);
-        o.c<QRadioButton>("adaptimg1")->setChecked(true);
-        o.c<QRadioButton>("TriFic_PosTab1")->click();
-        o.c<QCheckBox>("TriFic_Ouvert")->setChecked(false);
+        o.dans<QLineEdit>("Repertoire")->setText(dossier);
+        o.dans<QLineEdit>("editeur")->setText(editeur);
+        o.dans<QCheckBox>("ForcEdit")->setChecked(true);
+        o.dans<QCheckBox>("DesacTaille")->setChecked(true);
+        o.dans<QComboBox>("FiltresRedim")->setCurrentIndex(5);
+        o.dans<QRadioButton>("adaptimg1")->setChecked(true);
+        o.dans<QRadioButton>("TriFic_PosTab1")->click();
+        o.dans<QCheckBox>("TriFic_Ouvert")->setChecked(false);
         o.clique("OKBtn");
         QVERIFY(!o.d->isVisible());
-        const TMain* m = o.m;
+        TMain* m = o.m;
         QCOMPARE(o.t.stockage->ecritures,
                  QStringList({m->Libelle(52), m->Libelle(54), m->Libelle(55), m->Libelle(56),
                               "DesacTaille", "FiltreRedim", "adaptimg", "TriFic_PosTab",
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(valeur("adaptimg"), QStringLiteral("1"));
         QCOMPARE(valeur("TriFic_Ouvert"), QStringLiteral("0"));
         QCOMPARE(m->RepCopie(), dossier);
-        QCOMPARE(m->derniereDestination(), dossier);
+        QCOMPARE(m->commandesDossiers().derniereDestination(), dossier);
         QCOMPARE(m->editeurCourant(), editeur);
         QVERIFY(m->parametres().forceEditeur);
         QCOMPARE(o.t.controle<QTabWidget>("PageControl1")->tabPosition(), QTabWidget::South);
@@ -150,20 +150,20 @@ private slots:
         QCOMPARE(o.t.controle<QWidget>("Fichiers")->font().family(), QStringLiteral("Arial"));
         // The next opening shows what was kept, on the tab shown last.
         o.d->ouvre();
-        QCOMPARE(o.c<QComboBox>("FiltresRedim")->currentIndex(), 5);
-        QVERIFY(o.c<QRadioButton>("adaptimg1")->isChecked());
+        QCOMPARE(o.dans<QComboBox>("FiltresRedim")->currentIndex(), 5);
+        QVERIFY(o.dans<QRadioButton>("adaptimg1")->isChecked());
     }
 
     void champsVerifiesEnLesQuittant() {
         Options o;
-        auto* editeur = o.c<QLineEdit>("editeur");
-        auto* repertoire = o.c<QLineEdit>("Repertoire");
-        o.c<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        auto* editeur = o.dans<QLineEdit>("editeur");
+        auto* repertoire = o.dans<QLineEdit>("Repertoire");
+        o.dans<QTabWidget>("PageControl1")->setCurrentIndex(1);
         editeur->setFocus();
         editeur->setText(QString());
-        QVERIFY(!o.c<QCheckBox>("ForcEdit")->isEnabled());
+        QVERIFY(!o.dans<QCheckBox>("ForcEdit")->isEnabled());
         editeur->setText(QStringLiteral("/pas/d/editeur"));
-        QVERIFY(o.c<QCheckBox>("ForcEdit")->isEnabled());
+        QVERIFY(o.dans<QCheckBox>("ForcEdit")->isEnabled());
         repertoire->setFocus();
         QCOMPARE(o.t.invite.posees.size(), 1);
         QCOMPARE(o.t.invite.posees[0].texte, o.m->Libelle(209));
@@ -201,12 +201,12 @@ private slots:
         ferme("btOk");
         o.clique("Chercher");
         o.clique("CherEdit");
-        QCOMPARE(o.c<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
-        QCOMPARE(o.c<QLineEdit>("editeur")->text(), QStringLiteral("/usr/bin/env"));
+        QCOMPARE(o.dans<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
+        QCOMPARE(o.dans<QLineEdit>("editeur")->text(), QStringLiteral("/usr/bin/env"));
         ferme("btAnnuler");
         o.clique("Chercher"); // cancelled: unchanged
-        QCOMPARE(o.c<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
-        QCOMPARE(o.m->derniereDestination(), o.t.prog()); // until the options are applied
+        QCOMPARE(o.dans<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
+        QCOMPARE(o.m->commandesDossiers().derniereDestination(), o.t.prog()); // until the options are applied
         o.clique("BtTwain");
         QCOMPARE(o.t.invite.posees.last().texte,
                  QString::fromUtf8(" Aucune source d'acquisition n'est disponible."));
@@ -214,8 +214,8 @@ private slots:
 
     void policesDessineesDansLeurPropreDessin() {
         Options o;
-        auto* police = o.c<QFontComboBox>("Police");
-        auto* active = o.c<QCheckBox>("ActivePolices");
+        auto* police = o.dans<QFontComboBox>("Police");
+        auto* active = o.dans<QCheckBox>("ActivePolices");
         QVERIFY(!active->isChecked());
         const auto delegue = [&] { return QString(police->itemDelegate()->metaObject()->className()); };
         QCOMPARE(delegue(), QStringLiteral("QStyledItemDelegate"));
@@ -231,11 +231,11 @@ private slots:
         o.t.invite.reponses = {Reponse::Non, Reponse::Oui};
         o.clique("CreRac");
         QVERIFY(!QDir(o.t.bureau()).exists());
-        QVERIFY(o.c<QPushButton>("CreRac")->isEnabled());
+        QVERIFY(o.dans<QPushButton>("CreRac")->isEnabled());
         o.clique("CreRac");
         QCOMPARE(o.t.invite.posees[0].boutons, Boutons::OuiNonAnnuler);
         QCOMPARE(o.t.invite.posees[0].texte, o.m->Libelle(378));
-        QVERIFY(!o.c<QPushButton>("CreRac")->isEnabled());
+        QVERIFY(!o.dans<QPushButton>("CreRac")->isEnabled());
         const QString chemin = o.t.bureau() + "/Lumeo 6.desktop";
         QVERIFY(QFileInfo(chemin).isExecutable());
         QFile fichier(chemin);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// Which feature of the main window owns each control: the first to take a control owns it, so
+// that two features can never fight over one control.
+class ProprietairesControles {
+public:
+    // `proprietaire` takes the control `nom`; false when another feature owns it already.
+    bool reclame(const QString& nom, const QString& proprietaire);
+    // The owner of a control; empty when no feature took it.
+    QString proprietaire(const QString& nom) const { return proprietaires_.value(nom); }
+
+private:
+    QHash<QString, QString> proprietaires_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/shell/ProprietairesControles.h"
+#include "ui/app/Relie.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+// A feature's way to its own controls of the main window, found by objectName. A control
+// another feature took already is a fault of the program's wiring: it stops the program at
+// start, as a name that does not exist does.
+class Controles {
+public:
+    Controles(QWidget& fenetre, ProprietairesControles& proprietaires, const char* proprietaire)
+        : fenetre_(fenetre), proprietaires_(proprietaires), proprietaire_(proprietaire) {}
+
+    template <class Controle>
+    Controle* controle(const char* nom) {
+        reclame(nom);
+        return controleNomme<Controle>(&fenetre_, nom);
+    }
+
+    // Connects each named button or menu item (a control and its twins) to `action`.
+    template <class Action>
+    void relie(std::initializer_list<const char*> noms, QObject* contexte, Action action) {
+        for (const char* nom : noms)
+            reclame(nom);
+        ::relie(&fenetre_, noms, contexte, action);
+    }
+
+    // The window, as the parent of the feature's own dialogs.
+    QWidget* parentDialogues() const { return &fenetre_; }
+
+private:
+    void reclame(const char* nom);
+
+    QWidget& fenetre_;
+    ProprietairesControles& proprietaires_;
+    const char* proprietaire_;
+};
