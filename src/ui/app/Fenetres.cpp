@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include "TMain.h"
+#include "ui/acces/CommandesDossiers.h"
 #include "ui/picture/CommandesEdition.h"
 #include "TfrmSplash.h"
 #include "core/shell/TableLibelles.h"
@@ -26,15 +27,17 @@ QDialog* fenetre(const char* nom, const QString& titre, QWidget* parent) {
 void Fenetres::creeApresPrincipale(TMain* principale) {
     main = principale;
     principale->setFenetres(this);
-    options = new TOptions(main);
-    miniatures = fenetre("Tminiatures", QStringLiteral("Miniatures"), main);
+    options = new TOptions(*principale, *principale, *principale, *principale,
+                           [principale](const QString& depart) {
+                               return principale->commandesDossiers().montreChoix(depart);
+                           },
+                           main);
     ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
     resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
     paramsI = new TParamsI(main);
     QObject::connect(paramsI, &TParamsI::activee, main, [principale] { principale->commandesEdition().paletteActivee(); });
     QObject::connect(paramsI, &TParamsI::aideDemandee, main,
                      [principale](int sujet) { principale->AfficheAide(sujet); });
-    convertion = fenetre("Tconvertion", QStringLiteral("Conversion"), main);
     gifAni = fenetre("TGIFAni", QString(), main);
     langue = new TLangue(main);
     idents = fenetre("TIdents", QStringLiteral("Recherche identiques"), main);
@@ -46,7 +49,6 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     QApplication::processEvents();
     principale->setSplash(splash);
 
-    fullSlide = fenetre("TFullSlide", QStringLiteral("Plein écran"), main);
     aPropos = fenetre("TAPropos", QStringLiteral("A propos"), main);
 }
 

@@ -10,21 +10,19 @@ class TMain;
 class TOptions;
 class TParamsI;
 
-// Every window of the program, created once at start in a fixed order and kept until the end.
-// Windows whose commands are still to come are plain dialogs until then.
+// The windows of the program that are not a feature's own, created once at start in a fixed
+// order and kept until the end. Windows whose commands are still to come are plain dialogs
+// until then.
 struct Fenetres {
     TMain* main = nullptr;
     TOptions* options = nullptr;
-    QDialog* miniatures = nullptr;
     QDialog* ecrPapierPeint = nullptr;
     QDialog* resize = nullptr;
     TParamsI* paramsI = nullptr;
-    QDialog* convertion = nullptr;
     QDialog* gifAni = nullptr;
     TLangue* langue = nullptr;
     QDialog* idents = nullptr;
     QDialog* video = nullptr;
-    QDialog* fullSlide = nullptr;
     QDialog* aPropos = nullptr;
 
     // Creates the windows after the main one, in the program's order, with the splash shown

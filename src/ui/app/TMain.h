@@ -2,6 +2,7 @@
 
 #include "ui/services/ImageCourante.h"
 #include "ui/services/Occupation.h"
+#include "ui/services/OptionsFenetre.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/RegleCommandes.h"
@@ -67,7 +68,8 @@ class TMain : public QMainWindow,
               public SelectionListe,
               public ParcoursListe,
               public ImageCourante,
-              public Session {
+              public Session,
+              public OptionsFenetre {
     Q_OBJECT
 public:
     static constexpr int LargeurMin = Parametres::LargeurConcue;
@@ -98,8 +100,8 @@ public:
     // Shared state of the run.
     QString Titre() const override { return titre_; }
     QString dossierProgramme() const override { return env_.dossierProgramme; }
-    QString dossierRessources() const { return env_.ressources(); }
-    const QString& dossierBureau() const { return env_.dossierBureau; }
+    QString dossierRessources() const override { return env_.ressources(); }
+    QString dossierBureau() const override { return env_.dossierBureau; }
     const QString& DernierRep() const { return parametres_.dernierRep; }
     const QString& RepCopie() const { return parametres_.repCopie; }
     QString editeurCourant() const override { return editeurCourant_; }
@@ -119,8 +121,8 @@ public:
     QMap<QString, QString>& RepDisk() override { return repDisk_; }
     const Parametres& parametres() const { return parametres_; }
     Parametres& parametres() override { return parametres_; }
-    Reglages& reglages() { return reglages_; }
-    const TableLibelles& libelles() const { return libelles_; }
+    Reglages& reglages() override { return reglages_; }
+    const TableLibelles& libelles() const override { return libelles_; }
     Invite& invite() override { return messagerie_.invite(); }
     int filtreZoom() const override { return filtreZoom_; }
     bool occupe() const override; // an operation runs: Gauge2's position is not 0
@@ -197,11 +199,11 @@ public:
     void appliqueEtatCommandes() override;
 
     // Options: the values the dialog edits, their preview and their application on OK.
-    ValeursOptions valeursOptions() const;
-    void appliqueOptionsOK(const ValeursOptions& v);
-    void appliquePoliceListes(const QString& famille, int taille);
-    void appliqueCouleurImage(int couleur);
-    void appliquePositionOnglets(int position);
+    ValeursOptions valeursOptions() const override;
+    void appliqueOptionsOK(const ValeursOptions& v) override;
+    void appliquePoliceListes(const QString& famille, int taille) override;
+    void appliqueCouleurImage(int couleur) override;
+    void appliquePositionOnglets(int position) override;
 
     // Opens the help page of a topic in the help window.
     void AfficheAide(int sujet) override;

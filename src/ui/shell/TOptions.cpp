@@ -1,9 +1,13 @@
 #include "TOptions.h"
-#include "ui/acces/CommandesDossiers.h"
 
 #include "core/shell/Parametres.h"
 #include "platform/LanceurBureau.h"
-#include "ui/app/TMain.h"
+#include "core/shell/Invite.h"
+#include "core/shell/Reglages.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/OptionsFenetre.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Session.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,14 +22,18 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-TOptions::TOptions(TMain* principale) : QDialog(principale), principale_(principale) {
+TOptions::TOptions(Paroles& paroles, Occupation& occupation, Session& session,
+                   OptionsFenetre& fenetre, std::function<QString(const QString&)> choixDossier,
+                   QWidget* parent)
+    : QDialog(parent), paroles_(paroles), occupation_(occupation), session_(session),
+      fenetre_(fenetre), choixDossier_(std::move(choixDossier)) {
     construit();
 }
 
 void TOptions::ouvre() {
-    forme_.ouvre(principale_->valeursOptions());
+    forme_.ouvre(fenetre_.valeursOptions());
     montreValeurs();
-    setWindowTitle(principale_->Libelle(113));
+    setWindowTitle(paroles_.Libelle(113));
 }
 
 void TOptions::montrePremierOnglet() { onglets_->setCurrentIndex(0); }
@@ -105,14 +113,14 @@ QString TOptions::policeChoisie() const {
 }
 
 void TOptions::PoliceClick() {
-    principale_->appliquePoliceListes(policeChoisie(), taille_->value());
-    principale_->appliqueCouleurImage(couleurChoisie());
+    fenetre_.appliquePoliceListes(policeChoisie(), taille_->value());
+    fenetre_.appliqueCouleurImage(couleurChoisie());
 }
 
 void TOptions::CoulImgChange(int index) {
     if (index == coulImg_->count() - 1) { // "(Other...)"
         const auto choisie =
-            principale_->invite().choisitCouleur(rgbDeCouleur(forme_.valeurs.coulImg));
+            paroles_.invite().choisitCouleur(rgbDeCouleur(forme_.valeurs.coulImg));
         if (!choisie) {
             coulImg_->setCurrentIndex(indexCouleurPrecedent_);
             return;
@@ -124,19 +132,19 @@ void TOptions::CoulImgChange(int index) {
         return;
     }
     indexCouleurPrecedent_ = coulImg_->currentIndex();
-    principale_->appliqueCouleurImage(couleurChoisie());
+    fenetre_.appliqueCouleurImage(couleurChoisie());
 }
 
 void TOptions::ActivePolicesClick(bool coche) {
     police_->setItemDelegate(coche ? delegueSesPolices_ : delegueSimple_);
 }
 
-void TOptions::TriFic_PosTabClick(int position) { principale_->appliquePositionOnglets(position); }
+void TOptions::TriFic_PosTabClick(int position) { fenetre_.appliquePositionOnglets(position); }
 
 bool TOptions::RepertoireExit() {
     if (FormeOptions::dossierUtilisable(repertoire_->text()))
         return true;
-    principale_->BoiteMessage(QStringLiteral("M"), 210, 2);
+    paroles_.BoiteMessage(QStringLiteral("M"), 210, 2);
     onglets_->setCurrentIndex(1);
     repertoire_->setFocus();
     return false;
@@ -148,7 +156,7 @@ bool TOptions::editeurExit() {
         return true;
     onglets_->setCurrentIndex(1);
     editeur_->setFocus();
-    principale_->BoiteMessage(QStringLiteral("M"), 209, 2);
+    paroles_.BoiteMessage(QStringLiteral("M"), 209, 2);
     return false;
 }
 
@@ -169,28 +177,28 @@ bool TOptions::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void TOptions::ChercherClick() {
-    const QString dossier = principale_->commandesDossiers().montreChoix(repertoire_->text());
+    const QString dossier = choixDossier_(repertoire_->text());
     if (!dossier.isEmpty())
         repertoire_->setText(dossier);
 }
 
 void TOptions::CherEditClick() {
     const QString fichier =
-        principale_->invite().choisitExecutable(principale_->Libelle(205), editeur_->text());
+        paroles_.invite().choisitExecutable(paroles_.Libelle(205), editeur_->text());
     if (!fichier.isEmpty())
         editeur_->setText(fichier);
 }
 
 void TOptions::CreRacClick() {
-    if (principale_->BoiteMessage(QStringLiteral("D"), 378, 4) != Reponse::Oui)
+    if (paroles_.BoiteMessage(QStringLiteral("D"), 378, 4) != Reponse::Oui)
         return;
     const QString programme = QApplication::applicationFilePath();
-    const LanceurBureau lanceur{principale_->Titre(), programme, principale_->dossierProgramme(),
-                                principale_->dossierRessources() + QStringLiteral("lumeo.svg")};
-    const QString bureau = principale_->dossierBureau();
+    const LanceurBureau lanceur{occupation_.Titre(), programme, session_.dossierProgramme(),
+                                fenetre_.dossierRessources() + QStringLiteral("lumeo.svg")};
+    const QString bureau = fenetre_.dossierBureau();
     const QString echec = ecritLanceur(lanceur, bureau);
     if (!echec.isEmpty()) {
-        principale_->MessageSimple(QStringLiteral("Impossible de créer le raccourci dans ") +
+        paroles_.MessageSimple(QStringLiteral("Impossible de créer le raccourci dans ") +
                                    bureau + u'\r' + echec);
         return;
     }
@@ -198,7 +206,7 @@ void TOptions::CreRacClick() {
 }
 
 void TOptions::BtTwainClick() {
-    principale_->BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."),
+    paroles_.BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."),
                               -1, 3);
 }
 
@@ -208,16 +216,16 @@ void TOptions::done(int resultat) {
             return;
         litControles();
         try {
-            forme_.ecrisOK(principale_->reglages(), principale_->libelles());
+            forme_.ecrisOK(fenetre_.reglages(), fenetre_.libelles());
         } catch (const ErreurReglages&) {
-            principale_->MessageSimple(QStringLiteral("erreur sauvegarde paramètres"));
+            paroles_.MessageSimple(QStringLiteral("erreur sauvegarde paramètres"));
         }
-        principale_->appliqueOptionsOK(forme_.valeurs);
+        fenetre_.appliqueOptionsOK(forme_.valeurs);
     } else {
         const ValeursOptions& s = forme_.souvenir();
-        principale_->appliquePoliceListes(s.police, s.taille);
-        principale_->appliqueCouleurImage(s.coulImg);
-        principale_->appliquePositionOnglets(s.triFicPosTab);
+        fenetre_.appliquePoliceListes(s.police, s.taille);
+        fenetre_.appliqueCouleurImage(s.coulImg);
+        fenetre_.appliquePositionOnglets(s.triFicPosTab);
     }
     QDialog::done(resultat);
 }

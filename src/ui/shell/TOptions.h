@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAbstractItemDelegate;
 class QButtonGroup;
 class QCheckBox;
@@ -14,7 +16,10 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TableLibelles;
-class TMain;
+class OptionsFenetre;
+class Occupation;
+class Paroles;
+class Session;
 
 // The general options: list font and size, picture-area colour, zoom filter and display mode;
 // copy folder and editor; copy control and resize filter; position of the sorted-view tabs.
@@ -23,7 +28,10 @@ class TMain;
 class TOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit TOptions(TMain* principale);
+    // `choixDossier` is the destination chooser opened on a folder: the folder chosen, or
+    // empty when cancelled.
+    TOptions(Paroles& paroles, Occupation& occupation, Session& session, OptionsFenetre& fenetre,
+             std::function<QString(const QString&)> choixDossier, QWidget* parent);
 
     // Captions, the seven filter names and the load's defaults.
     void poseLibelles(const TableLibelles& libelles);
@@ -64,7 +72,11 @@ private:
     void CreRacClick();
     void BtTwainClick();
 
-    TMain* principale_;
+    Paroles& paroles_;
+    Occupation& occupation_;
+    Session& session_;
+    OptionsFenetre& fenetre_;
+    std::function<QString(const QString&)> choixDossier_;
     FormeOptions forme_;
     int indexCouleurPrecedent_ = 0;
     QString policeMontree_; // family the font list shows for the current font

@@ -4,7 +4,10 @@
 #include "core/shell/CouleursNommees.h"
 #include "core/shell/TableLibelles.h"
 #include "ui/app/Construction.h"
-#include "ui/app/TMain.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/OptionsFenetre.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Session.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,7 +88,7 @@ void TOptions::construit() {
     l->addLayout(boutons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [this] { principale_->AfficheAide(8); });
+    connect(aide, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(8); });
 }
 
 QWidget* TOptions::ongletFenetre() {
@@ -190,7 +193,7 @@ QWidget* TOptions::ongletControles() {
     for (QPushButton* b : {assoFics, creRac_, btTwain})
         l->addWidget(b);
     l->addStretch(1);
-    connect(assoFics, &QPushButton::clicked, this, [this] { principale_->AfficheAide(26); });
+    connect(assoFics, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(26); });
     connect(creRac_, &QPushButton::clicked, this, [this] { CreRacClick(); });
     connect(btTwain, &QPushButton::clicked, this, [this] { BtTwainClick(); });
     return page;
