@@ -23,6 +23,36 @@ constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton
 // The direct-access links: opening one asks first to save an edited picture, as leaving it by
 // any other way does, so only a running operation holds them.
 constexpr const char* Liens[] = {"AccesDirect", "SpeedButton1", "SpeedButton4"};
+// Commands that stay available whatever the state: their handlers wait for a running operation
+// themselves (the 1:1 zoom, saving and stepping, the palette, the modification lock, the case
+// of names, whose menu is held by its own rule).
+constexpr const char* Toujours[] = {"TailleOrigine",  "SpinButton1Bas",  "SpinButton1Haut",
+                                    "secu",           "Paramresimages1", "minuscules1",
+                                    "NOMENMAJUSCULES1"};
+
+// Each command's other controls (its menu item, its pop-up twin), which follow the control
+// that names the command.
+struct Jumeaux {
+    const char* commande;
+    std::initializer_list<const char*> controles;
+};
+const Jumeaux kJumeaux[] = {
+    {"CopieFic", {"CopierFic", "PMCopier"}},
+    {"DeplFic", {"DeplaceFic", "PMDeplacer"}},
+    {"renom", {"RenommerFic", "PMRenommer"}},
+    {"DupliFic", {"Dupliquer1", "Dupliq"}},
+    {"PresPapFic", {"Copier1", "Copier2"}},
+    {"Poubelle", {"SupprimerFic", "PMSupprimer"}},
+    {"EditeAvec", {"Editeravec1", "Editeravec2"}},
+    {"btCentre", {"btCentre1", "PleinEcran1"}},
+    {"ZoomIn", {"ZoomIn1"}},
+    {"ZoomOut", {"ZoomOut1"}},
+    {"SauveSous", {"SauveSous1"}},
+    {"TailleOrigine", {"TailleOrigine1"}},
+    {"SpinButton1Bas", {"Sauvesuiv1"}},
+    {"SpinButton1Haut", {"SauvPrec1"}},
+    {"Paramresimages1", {"Paramresimages2"}},
+};
 
 } // namespace
 
@@ -65,5 +95,12 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
     etat.insert(QStringLiteral("CurZoom_d"), !s.rognage && s.vueZoomee);
     etat.insert(QStringLiteral("Crerimageavecpressepapier1"), s.pressePapierImage);
     etat.insert(QStringLiteral("Recherchevisuelle1"), s.nbFichiers > 0);
+    pose(Toujours, true);
+    for (const Jumeaux& j : kJumeaux)
+        pose(j.controles, etat.value(QString::fromLatin1(j.commande)));
     return etat;
 }
+
+bool ouvrePopupImage(const SituationCommandes& s) { return s.commandesActives; }
+
+bool ouvrePopupFichiers(const SituationCommandes& s) { return s.commandesActives && !s.verrou(); }

@@ -31,4 +31,9 @@ struct SituationCommandes {
 // The enabled state of every command control, by objectName, for one situation. This is the
 // one rule: the main window applies it whole whenever the situation changes, so no handler sets
 // a control by itself and no order of calls can leave two rules fighting.
+// A command's menu item and pop-up twin follow the control that names the command.
 QMap<QString, bool> etatCommandes(const SituationCommandes& s);
+
+// Whether the picture's and the list's pop-up menus open on a right click.
+bool ouvrePopupImage(const SituationCommandes& s);
+bool ouvrePopupFichiers(const SituationCommandes& s);

@@ -193,6 +193,8 @@ public:
     // Copy and move, and the replace question other commands borrow.
     CommandesCopie& commandesCopie() { return *copie_; }
     bool verrouille() const { return situation().verrou(); }
+    // Which feature owns each control, and the controls wired to a command.
+    const ProprietairesControles& proprietaires() const { return proprietaires_; }
     // What decides the enabled commands, as the window stands now.
     SituationCommandes situation() const override;
     // Enables every command control by the one rule of what may be used now.

@@ -160,7 +160,7 @@ void TMain::construitMenusSurgissants() {
     reducimage_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(reducimage_, &QWidget::customContextMenuRequested, this,
             [this, image](const QPoint& p) {
-                if (commandesActives_)
+                if (ouvrePopupImage(situation()))
                     image->popup(reducimage_->mapToGlobal(p));
             });
 
@@ -176,7 +176,7 @@ void TMain::construitMenusSurgissants() {
     fichiers_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fichiers_, &QWidget::customContextMenuRequested, this,
             [this, liste](const QPoint& p) {
-                if (commandesActives_ && !verrouille())
+                if (ouvrePopupFichiers(situation()))
                     liste->popup(fichiers_->mapToGlobal(p));
             });
 }

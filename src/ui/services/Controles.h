@@ -25,8 +25,10 @@ public:
     // Connects each named button or menu item (a control and its twins) to `action`.
     template <class Action>
     void relie(std::initializer_list<const char*> noms, QObject* contexte, Action action) {
-        for (const char* nom : noms)
+        for (const char* nom : noms) {
             reclame(nom);
+            proprietaires_.noteCommande(QString::fromLatin1(nom));
+        }
         ::relie(&fenetre_, noms, contexte, action);
     }
 

@@ -1,5 +1,6 @@
 #include "support/DebutTestUI.h"
 #include "core/browse/TitreListe.h"
+#include "core/shell/EtatCommandes.h"
 #include "core/shell/Gamelle.h"
 #include "imaging/ImageWriter.h"
 #include "platform/DossierTemporaire.h"
@@ -367,6 +368,31 @@ private slots:
         fichiers->selectAll();
         m->Menu1Click();
         QCOMPARE(recherche->text(), QStringLiteral("Recherche dans sélection..."));
+    }
+
+    // Every control wired to a command has a row in the command rule, so that no button, menu
+    // item or pop-up twin stays enabled while the command it runs is not allowed; each control
+    // has one feature that owns it.
+    void chaqueCommandeALaRegle() {
+        LumeoDeTest t;
+        t.copieLangueFrancaise();
+        TMain* m = t.demarre();
+        const QStringList commandes = m->proprietaires().commandes();
+        QVERIFY(commandes.size() > 50);
+        const QMap<QString, bool> etat = etatCommandes(SituationCommandes{});
+        for (const QString& nom : commandes) {
+            QVERIFY2(etat.contains(nom), qPrintable(nom));
+            QVERIFY2(!m->proprietaires().proprietaire(nom).isEmpty(), qPrintable(nom));
+        }
+        // A menu item follows the button that names its command.
+        SituationCommandes montree;
+        montree.commandesActives = true;
+        montree.nbSelectionnes = 1;
+        for (const SituationCommandes& s : {SituationCommandes{}, montree}) {
+            const QMap<QString, bool> e = etatCommandes(s);
+            QCOMPARE(e.value("CopierFic"), e.value("CopieFic"));
+            QCOMPARE(e.value("PMSupprimer"), e.value("Poubelle"));
+        }
     }
 
     void bullesDansLaBarreDeMessages() {
