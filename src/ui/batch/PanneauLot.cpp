@@ -14,6 +14,8 @@
 
 PanneauLot::PanneauLot(Paroles& paroles, SelectionListe& selection, QWidget* parent)
     : QWidget(parent), paroles_(paroles), selection_(selection) {
+    // The dialog's form names the panel (source, destination, list) to lock it during a run.
+    setObjectName(QStringLiteral("PanneauLot"));
     auto* l = new QGridLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* lbSource = nomme<QLabel>("lbSource", this);
@@ -79,11 +81,6 @@ QString PanneauLot::dossierSource() const {
 
 QString PanneauLot::destination() const {
     return destin_->text().isEmpty() ? QString() : avecSeparateur(destin_->text());
-}
-
-void PanneauLot::setCommandesDeLot(bool actives) {
-    for (QPushButton* b : {retirer_, tous_, recuperer_, egal_})
-        b->setEnabled(actives);
 }
 
 void PanneauLot::RetirerClick() {

@@ -32,8 +32,6 @@ public:
     QLabel* legendeDestination() const { return legende_; }
     QLineEdit* destin() const { return destin_; }
     QListWidget* fichiers() const { return fichiers_; }
-    // The list commands and "=" apply to batches only.
-    void setCommandesDeLot(bool actives);
 
     // Handlers.
     void RetirerClick();

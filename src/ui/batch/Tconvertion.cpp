@@ -1,10 +1,10 @@
 #include "Tconvertion.h"
 
 #include "ApercuImage.h"
+#include "AppliqueForme.h"
 #include "ChoixFormat.h"
+#include "LancementLot.h"
 #include "PanneauLot.h"
-#include "PortsLotDialogue.h"
-#include "core/batch/LotImages.h"
 #include "core/batch/NomsLot.h"
 #include "core/fichiers/CopieFichier.h"
 #include "core/fichiers/LotCopie.h"
@@ -25,7 +25,6 @@
 #include "ui/services/Suppression.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/SignaleMetadonnees.h"
-#include "ui/fichiers/PortsFenetre.h"
 #include "ui/fichiers/TFicheRenommer.h"
 #include "ui/fichiers/TRemplace.h"
 
@@ -35,7 +34,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,8 +109,6 @@ QString Tconvertion::nomEcrit() const { return nom_->text(); }
 void Tconvertion::FormShow() {
     const bool lot = mode_ == Mode::Lot;
     cbSerie_->setChecked(false);
-    cbSerie_->setEnabled(mode_ == Mode::PressePapier);
-    coller_->setEnabled(mode_ == Mode::PressePapier);
     panneau_->destin()->setText(lot ? destination_.derniereDestination() : QString());
     nom_->clear();
     panneau_->nomRepCourant()->setText(selection_.RepCourant());
@@ -146,24 +142,14 @@ void Tconvertion::FormShow() {
         panneau_->remplit(selection_.nomsSelectionnes());
         break;
     }
-    visu_->setEnabled(lot);
-    panneau_->setCommandesDeLot(lot);
-    panneau_->destin()->setReadOnly(lot);
-    renomme_->setEnabled(lot);
-    supFic_->setEnabled(lot);
+    appliqueEtat();
     if (!lot)
         panneau_->destin()->setFocus();
 }
 
 void Tconvertion::BtConvertirClick() {
-    if (!convertir_->isVisible())
-        return; // a run is under way
-    if (panneau_->noms().isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 188, 3);
-        return;
-    }
-    if (format_->format().isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 189, 3);
+    if (const std::optional<RefusLot> refus = forme().refus()) {
+        ditRefus(paroles_, *refus, *panneau_->destin());
         return;
     }
     panneau_->nomRepCourant()->setText(panneau_->dossierSource());
@@ -181,18 +167,7 @@ void Tconvertion::BtConvertirClick() {
 }
 
 bool Tconvertion::imageSeule() {
-    QLineEdit* destin = panneau_->destin();
-    if (destin->text().isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 190, 3);
-        destin->setFocus();
-        return false;
-    }
-    QString nom = panneau_->dossierSource() + destin->text();
-    if (extensionTapee(nom)) {
-        paroles_.MessageSimple(paroles_.Libelle(191) + u'\r' + paroles_.Libelle(192));
-        destin->setFocus();
-        return false;
-    }
+    QString nom = panneau_->dossierSource() + panneau_->destin()->text();
     if (!nom.endsWith(u'.'))
         nom += u'.';
     nom += format_->extension();
@@ -238,21 +213,19 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
     }
     nommage.mode = NommageLot::Serie;
     nommage.racine = renommer_.racine();
-    if (resultat == TFicheRenommer::Serie) {
-        const std::optional<CompteurSerie> pret = prepareCompteur(renommer_.compteur(), static_cast<int>(noms.size()));
-        if (!pret)
-            return false;
-        if (pret->elargi)
-            paroles_.MessageSimple(paroles_.Libelle(289) + u'\r' + paroles_.Libelle(290));
-        renommer_.setCompteur(pret->texte);
-        compteur_ = pret->debut;
-    }
-    // OK leaves the counter where the last run left it.
-    CompteurSerie compteur{renommer_.compteur(), static_cast<int>(renommer_.compteur().size()), compteur_, false};
-    nommage.debut = compteur_;
-    nommage.largeur = compteur.largeur;
-    if (!serieTient(compteur, static_cast<int>(noms.size()))) {
-        paroles_.BoiteMessage(QStringLiteral("M") + refusCompteurTropCourt(compteur, static_cast<int>(noms.size())), -1, 2);
+    const int nombre = static_cast<int>(noms.size());
+    const std::optional<SerieConvertie> serie =
+        serieConvertie(renommer_.compteur(), resultat == TFicheRenommer::Serie, compteur_, nombre);
+    if (!serie)
+        return false;
+    if (serie->elargi)
+        paroles_.MessageSimple(paroles_.Libelle(289) + u'\r' + paroles_.Libelle(290));
+    renommer_.setCompteur(serie->compteur);
+    compteur_ = serie->debut;
+    nommage.debut = serie->debut;
+    nommage.largeur = serie->largeur;
+    if (!serie->refus.isEmpty()) {
+        paroles_.BoiteMessage(QStringLiteral("M") + serie->refus, -1, 2);
         return false;
     }
     return true;
@@ -260,10 +233,6 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
 
 bool Tconvertion::lot() {
     const QString destination = panneau_->destination();
-    if (destination.isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 236, 3);
-        return false;
-    }
     const QStringList noms = panneau_->noms();
     const QString format = format_->format();
     NommageLot nom;
@@ -274,31 +243,20 @@ bool Tconvertion::lot() {
     const QList<LotImages::Entree> entrees =
         entreesConversion(panneau_->dossierSource(), noms, destination, nom, format_->extension());
     const imaging::SaveParameters parametres = format_->parametres();
-    DernierApercu dernier(imag_->viewport()->size());
-    PortsFenetre questions(paroles_, occupation_, session_, remplace_, nullptr, entrees.size());
-    PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, arret_);
-    MetadonneesNonGardees nonGardees;
     demarre(true);
-    const LotImages::Bilan bilan =
-        LotImages(questions, ports, QThread::idealThreadCount())
-            .execute(entrees, force_->isChecked(), [&](const QString& source, const QString& fichier) {
-                QString raison;
-                const QString echec = imaging::convertFile(
-                    source, fichier, parametres, [&](const QImage& image) { dernier.depose(image); }, &raison);
-                nonGardees.ajoute(source, raison);
-                return echec;
-            });
+    const LotImages::Bilan bilan = lanceLot(
+        {paroles_, occupation_, session_, remplace_, *panneau_->fichiers(), *imag_, *nom_}, entrees,
+        force_->isChecked(), arret_,
+        [&](const QString& source, const QString& fichier, const auto& charge, QString* raison) {
+            return imaging::convertFile(source, fichier, parametres, charge, raison);
+        });
     if (nom.mode == NommageLot::Serie) {
         // The next run continues the numbering.
         compteur_ = nom.debut + bilan.traites;
         renommer_.setCompteur(texteCompteur(compteur_, nom.largeur));
     }
-    if (!entrees.isEmpty())
-        nom_->setText(entrees.last().cible);
     const bool arrete = arret_;
     demarre(false);
-    nonGardees.gardeSeulement(bilan.sourcesEcrites);
-    signaleMetadonnees(paroles_, occupation_, nonGardees);
     if (bilan.echec)
         return false;
     paroles_.BoiteMessage(QStringLiteral("M"), arrete ? 442 : 200, 3);
@@ -308,20 +266,29 @@ bool Tconvertion::lot() {
     return true;
 }
 
+FormeConvertisseur Tconvertion::forme() const {
+    FormeConvertisseur f;
+    f.mode = mode_;
+    f.enCours = enCours_;
+    f.nbFichiers = panneau_->fichiers()->count();
+    f.format = format_->format();
+    f.dossier = panneau_->dossierSource();
+    f.destin = panneau_->destin()->text();
+    return f;
+}
+
+void Tconvertion::appliqueEtat() {
+    const FormeConvertisseur f = forme();
+    appliqueActifs(*this, f.actifs());
+    convertir_->setVisible(!f.enCours);
+    stop_->setVisible(f.enCours);
+    panneau_->destin()->setReadOnly(f.destinationLectureSeule());
+}
+
 void Tconvertion::demarre(bool enCours) {
-    convertir_->setVisible(!enCours);
-    stop_->setVisible(enCours);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != stop_ && w != nom_ && w->isWidgetType())
-            w->setEnabled(!enCours);
+    enCours_ = enCours;
+    appliqueEtat();
     if (!enCours) {
-        // Each control gets back the state its mode gives it.
-        const bool lot = mode_ == Mode::Lot;
-        visu_->setEnabled(lot);
-        renomme_->setEnabled(lot);
-        supFic_->setEnabled(lot);
-        cbSerie_->setEnabled(mode_ == Mode::PressePapier);
-        coller_->setEnabled(mode_ == Mode::PressePapier);
         panneau_->fichiers()->clearSelection();
         arret_ = false;
     }
@@ -329,7 +296,7 @@ void Tconvertion::demarre(bool enCours) {
 }
 
 void Tconvertion::reject() {
-    if (!convertir_->isVisible()) {
+    if (enCours_) {
         arret_ = true;
         return;
     }
@@ -337,7 +304,7 @@ void Tconvertion::reject() {
 }
 
 void Tconvertion::FichiersCClick() {
-    if (!convertir_->isVisible())
+    if (enCours_)
         return;
     const QListWidgetItem* entree = panneau_->fichiers()->currentItem();
     if (!entree)
@@ -362,7 +329,7 @@ void Tconvertion::FichiersCClick() {
 }
 
 void Tconvertion::BtDestinClick() {
-    if (!convertir_->isVisible())
+    if (enCours_)
         return;
     const QString choix = destination_.ChoixDestination(QString());
     if (choix.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/FormeConvertisseur.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 #include <QImage>
@@ -20,7 +21,7 @@ struct NommageLot;
 class Tconvertion : public QDialog {
     Q_OBJECT
 public:
-    enum class Mode { Lot, PressePapier, EnregistrerSous };
+    using Mode = FormeConvertisseur::Mode;
 
     Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace, QWidget* parent);
 
@@ -48,6 +49,9 @@ private:
     bool imageSeule();
     // The naming of a batch, through the rename dialog when asked; false when abandoned.
     bool nommage(NommageLot& nommage, const QStringList& noms, const QString& format);
+    // What the controls show, for the form's rules; then its answer applied to them.
+    FormeConvertisseur forme() const;
+    void appliqueEtat();
     void demarre(bool enCours);
 
     Paroles& paroles_;
@@ -61,6 +65,7 @@ private:
     TFicheRenommer& renommer_;
     TRemplace& remplace_;
     Mode mode_ = Mode::Lot;
+    bool enCours_ = false;
     bool arret_ = false;
     qint64 compteur_ = 1; // the series counter, kept from one run to the next
     PanneauLot* panneau_ = nullptr;

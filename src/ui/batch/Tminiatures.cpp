@@ -1,10 +1,10 @@
 #include "Tminiatures.h"
 
 #include "ApercuImage.h"
+#include "AppliqueForme.h"
 #include "ChoixFormat.h"
+#include "LancementLot.h"
 #include "PanneauLot.h"
-#include "PortsLotDialogue.h"
-#include "core/batch/LotImages.h"
 #include "core/batch/NomsLot.h"
 #include "core/fichiers/NomsFichiers.h"
 #include "core/shell/Parametres.h"
@@ -18,8 +18,6 @@
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 #include "ui/services/ChoixDestinations.h"
-#include "ui/app/SignaleMetadonnees.h"
-#include "ui/fichiers/PortsFenetre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +29,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -158,23 +155,46 @@ void Tminiatures::FormShow() {
 }
 
 void Tminiatures::modeTaille() {
-    largeur_->setEnabled(libre_->isChecked());
-    hauteur_->setEnabled(libre_->isChecked());
+    appliqueEtat();
     if (!imag_->image().isNull())
         CalculeMiniature();
 }
 
+FormeMiniatures Tminiatures::forme() const {
+    FormeMiniatures f;
+    f.taille = r169_->isChecked()  ? FormeMiniatures::Taille::Large16x9
+               : r43_->isChecked() ? FormeMiniatures::Taille::Classique4x3
+                                   : FormeMiniatures::Taille::Libre;
+    f.largeur = largeur_->value();
+    f.hauteur = hauteur_->value();
+    f.enCours = enCours_;
+    f.nbFichiers = panneau_->fichiers()->count();
+    f.format = format_->format();
+    f.destin = panneau_->destin()->text();
+    f.texte = texte_->text();
+    f.auDebut = auDebut_->isChecked();
+    f.enFin = enFin_->isChecked();
+    return f;
+}
+
+void Tminiatures::appliqueEtat() { appliqueActifs(*this, forme().actifs()); }
+
 std::optional<imaging::MiniatureSize> Tminiatures::taille() const {
+    const FormeMiniatures f = forme();
+    if (!f.tailleDonnee())
+        return std::nullopt;
     imaging::MiniatureSize taille;
-    if (r169_->isChecked())
+    switch (f.taille) {
+    case FormeMiniatures::Taille::Large16x9:
         taille.shape = imaging::Shape::Wide16x9;
-    else if (r43_->isChecked())
+        break;
+    case FormeMiniatures::Taille::Classique4x3:
         taille.shape = imaging::Shape::Classic4x3;
-    else {
-        taille.width = largeur_->value() >= 1 ? largeur_->value() : -1;
-        taille.height = hauteur_->value() >= 1 ? hauteur_->value() : -1;
-        if (taille.width < 0 && taille.height < 0)
-            return std::nullopt;
+        break;
+    case FormeMiniatures::Taille::Libre:
+        taille.width = f.largeur >= 1 ? f.largeur : -1;
+        taille.height = f.hauteur >= 1 ? f.hauteur : -1;
+        break;
     }
     return taille;
 }
@@ -222,7 +242,7 @@ void Tminiatures::FichiersCClick() {
 }
 
 void Tminiatures::TexteChange() {
-    if (!texte_->text().isEmpty() && !auDebut_->isChecked() && !enFin_->isChecked())
+    if (forme().texteVaAuDebut())
         auDebut_->setChecked(true);
 }
 
@@ -231,23 +251,17 @@ void Tminiatures::occupe(bool oui) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-    setEnabled(!oui);
-    generer_->setEnabled(!oui);
+    enCours_ = oui;
+    appliqueEtat();
 }
 
 void Tminiatures::BtGenererClick() {
-    const QStringList noms = panneau_->noms();
-    const std::optional<imaging::MiniatureSize> voulue = taille();
     QLineEdit* destin = panneau_->destin();
-    if (noms.isEmpty() || format_->format().isEmpty() || !voulue) {
-        paroles_.BoiteMessage(QStringLiteral("M"), noms.isEmpty() ? 188 : format_->format().isEmpty() ? 189 : 438, 3);
+    if (const std::optional<RefusLot> refus = forme().refus()) {
+        ditRefus(paroles_, *refus, *destin);
         return;
     }
-    if (destin->text().isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 236, 3);
-        destin->setFocus();
-        return;
-    }
+    const QStringList noms = panneau_->noms();
     panneau_->nomRepCourant()->setText(panneau_->dossierSource());
     destin->setText(panneau_->destination());
     const QString destination = destin->text();
@@ -262,29 +276,18 @@ void Tminiatures::BtGenererClick() {
         entreesMiniatures(panneau_->dossierSource(), noms, destination, texte_->text(), auDebut_->isChecked(),
                           enFin_->isChecked(), format_->extension(), refuse);
     const imaging::SaveParameters parametres = format_->parametres();
-    const imaging::MiniatureSize taille = *voulue;
+    const imaging::MiniatureSize voulue = *taille();
     const auto filtre = static_cast<imaging::ResampleFilter>(filtres_->currentIndex());
-    DernierApercu dernier(imag_->viewport()->size());
-    PortsFenetre questions(paroles_, occupation_, session_, remplace_, nullptr, entrees.size());
     const bool jamais = false; // the generator has no stop button
-    PortsLotDialogue ports(*panneau_->fichiers(), *imag_, dernier, jamais);
-    MetadonneesNonGardees nonGardees;
     occupe(true);
-    const LotImages::Bilan bilan =
-        LotImages(questions, ports, QThread::idealThreadCount())
-            .execute(entrees, force_->isChecked(), [&](const QString& source, const QString& fichier) {
-                QString raison;
-                const QString echec = imaging::writeMiniature(
-                    source, fichier, taille, filtre, parametres, 1, imaging::kOpenBudget,
-                    [&](const QImage& image) { dernier.depose(image); }, &raison);
-                nonGardees.ajoute(source, raison);
-                return echec;
-            });
-    if (!entrees.isEmpty())
-        nom_->setText(entrees.last().cible);
+    const LotImages::Bilan bilan = lanceLot(
+        {paroles_, occupation_, session_, remplace_, *panneau_->fichiers(), *imag_, *nom_}, entrees,
+        force_->isChecked(), jamais,
+        [&](const QString& source, const QString& fichier, const auto& charge, QString* raison) {
+            return imaging::writeMiniature(source, fichier, voulue, filtre, parametres, 1,
+                                           imaging::kOpenBudget, charge, raison);
+        });
     occupe(false);
-    nonGardees.gardeSeulement(bilan.sourcesEcrites);
-    signaleMetadonnees(paroles_, occupation_, nonGardees);
     if (bilan.echec)
         return;
     // A name the text or the folder makes invalid stops the run there; the dialog stays.

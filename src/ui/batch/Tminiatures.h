@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch/FormeMiniatures.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 
@@ -39,6 +40,9 @@ private:
     void construit();
     void FormShow();
     void CalculeMiniature();
+    // What the controls show, for the form's rules; then its answer applied to them.
+    FormeMiniatures forme() const;
+    void appliqueEtat();
     // The size the controls ask for; nothing in free mode without a side.
     std::optional<imaging::MiniatureSize> taille() const;
     void occupe(bool oui);
@@ -50,6 +54,7 @@ private:
     ChoixDestinations& destination_;
     TRemplace& remplace_;
     bool premiereFois_ = true;
+    bool enCours_ = false;
     PanneauLot* panneau_ = nullptr;
     QRadioButton* libre_ = nullptr;
     QRadioButton* r169_ = nullptr;
