@@ -21,7 +21,10 @@ int main(int argc, char* argv[]) {
     InviteFenetres fenetresQuestions;
     InviteConsole console;
     Invite* invite = autoTest ? static_cast<Invite*>(&console) : &fenetresQuestions;
-    auto* principale = new TMain(Environnement::duProcessus(arguments, invite));
+    Environnement env = Environnement::duProcessus(arguments, invite);
+    if (autoTest)
+        env.inviteFichiers = &console;
+    auto* principale = new TMain(std::move(env));
     fenetresQuestions.setParent(principale);
     Fenetres fenetres;
     fenetres.creeApresPrincipale(principale);

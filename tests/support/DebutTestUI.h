@@ -2,7 +2,7 @@
 
 // What every window test does before each test function: it starts from the shared temporary
 // folder, and a warning that a signal could not be connected fails it, since such a warning
-// means a control of the window does nothing.
+// means a control of the window does nothing; so does a file question the test did not script.
 
 #include <QDir>
 #include <QRegularExpression>
@@ -11,4 +11,5 @@
 inline void debutTestUI() {
     QDir::setCurrent(QDir::tempPath());
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^QObject::connect")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^InviteFichiersScriptee:")));
 }

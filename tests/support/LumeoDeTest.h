@@ -3,10 +3,12 @@
 // A whole program for a window test: a program folder with the real French language file, its
 // own data and temporary folders, settings in memory and scripted answers.
 #include "support/FichiersTest.h"
+#include "support/InviteFichiersScriptee.h"
 #include "support/InviteScriptee.h"
 #include "support/StockageMemoire.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TMain.h"
+#include "ui/shell/InviteFichiersFenetres.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@ class LumeoDeTest {
 public:
     QTemporaryDir racine;
     InviteScriptee invite;
+    InviteFichiersScriptee fichiers; // the file questions; some may go to the real dialogs
     StockageMemoire* stockage = nullptr; // owned by the main window
     std::unique_ptr<TMain> principale;
     Fenetres fenetres;
@@ -48,7 +51,8 @@ public:
     }
 
     // Builds the windows without showing the main window. The questions go to the scripted
-    // answers unless `inviteReelle` names another seam (the real dialogs).
+    // answers unless `inviteReelle` names another seam (the real dialogs); the file questions
+    // go to `fichiers`, which hands those a test drives itself to the program's dialogs.
     TMain* construit(const QStringList& arguments = {}) {
         Environnement env;
         env.dossierProgramme = prog();
@@ -57,6 +61,7 @@ public:
         env.dossierBureau = bureau();
         env.arguments = arguments;
         env.invite = inviteReelle ? inviteReelle : &invite;
+        env.inviteFichiers = &fichiers;
         env.budgetAnnulations = budgetAnnulations;
         env.lanceProgramme = [this](const QString& programme, const QStringList& args) {
             programmesLances.append(QStringList{programme} + args);
@@ -68,6 +73,7 @@ public:
         stockage = s.get();
         env.stockage = std::move(s);
         principale = std::make_unique<TMain>(std::move(env));
+        fichiers.fenetres = principale->findChild<InviteFichiersFenetres*>();
         fenetres.creeApresPrincipale(principale.get());
         return principale.get();
     }

@@ -1,5 +1,6 @@
 #include "LotCopie.h"
 
+#include "NomsFichiers.h"
 #include "core/acces/ListeLiens.h"
 
 #include <algorithm>
@@ -53,6 +54,37 @@ ReponsesRemplacement::Suite ReponsesRemplacement::pour(PortsCopie& ports, const 
         return Passer;
     }
     return Ecrire;
+}
+
+bool RenommeExistant(const QString& cible, InviteFichiers& questions, PortsAvis& avis) {
+    // The path is split on its last "/" by hand: the name may hold bytes that are not UTF-8.
+    const qsizetype barre = cible.lastIndexOf(u'/');
+    const QString dossier = cible.left(barre + 1);
+    const QString nom = cible.mid(barre + 1);
+    DemandeRenommage demande;
+    demande.titre = avis.Libelle(114);
+    demande.dossier = dossier;
+    demande.nom = nomSansExtension(nom);
+    demande.extension = extensionDe(nom);
+    const ReponseRenommage reponse = questions.renommage(demande);
+    if (reponse.nom.isEmpty() || (reponse.resultat == ReponseRenommage::Ok && !NomValide(reponse.nom))) {
+        avis.signale(avis.Libelle(330), 2);
+        return false;
+    }
+    const QString nouveau = reponse.nom + demande.extension;
+    if (reponse.resultat != ReponseRenommage::Ok || nouveau == nom)
+        return false;
+    const QString chemin = dossier + nouveau;
+    if (fichiers::nomPris(chemin)) {
+        avis.avise(QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
+        return false;
+    }
+    if (!fichiers::renommeFichier(cible, chemin, false).isEmpty()) {
+        avis.signale(avis.Libelle(112), 2);
+        return false;
+    }
+    avis.avise(QStringLiteral("Image sauvegardée: \r --> ") + chemin);
+    return true;
 }
 
 LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& noms,

@@ -1,30 +1,28 @@
 #pragma once
 
 #include "CopieFichier.h"
+#include "core/shell/InviteFichiers.h"
 
 #include <QString>
 #include <QStringList>
 
 class ListeLiens;
 
-// Answers of the replace question, as the callers compare them.
-namespace Remplacement {
-constexpr int Remplacer = 1;
-constexpr int ToutRemplacer = 6;
-constexpr int Passer = 5;
-constexpr int Annuler = 2;
-} // namespace Remplacement
-
-// What a copy or move batch asks of the program around it; the main window's feature answers
-// with its dialogs, a test with a script.
-class PortsCopie {
+// The labels and the two boxes through which file commands report to the user.
+class PortsAvis {
 public:
-    virtual ~PortsCopie() = default;
+    virtual ~PortsAvis() = default;
     virtual QString Libelle(int n) const = 0;
     // A warning (1) or error (2) box with one OK button.
     virtual void signale(const QString& texte, int genre) = 0;
     // A plain notice box.
     virtual void avise(const QString& texte) = 0;
+};
+
+// What a copy or move batch asks of the program around it; the main window's feature answers
+// with its dialogs, a test with a script.
+class PortsCopie : public PortsAvis {
+public:
     virtual void afficheMessage(const QString& texte) = 0;
     virtual QString titre() const = 0;
     virtual void setTitre(const QString& titre) = 0;
@@ -52,6 +50,13 @@ public:
 private:
     int etat_ = Remplacement::Remplacer;
 };
+
+// "Renommer" of the replace question: the rename dialog proposes the existing `cible`'s own
+// name, and the file moves to the name given, in its folder, without ever replacing another.
+// A name refused, taken or that could not be given is reported and the file stays; a kept
+// name or a cancel leaves it without a word. True when it moved (reported too): the question
+// is then answered "replace", the name being free.
+bool RenommeExistant(const QString& cible, InviteFichiers& questions, PortsAvis& avis);
 
 // Results of CopieControlee.
 namespace Copie {

@@ -16,8 +16,8 @@
 
 #include <QDir>
 
-CommandesDossiers::CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), liens_(liens) {
+CommandesDossiers::CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, InviteFichiers& questions, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), liens_(liens), questions_(questions) {
     choixRep_ = new TChoixRep(paroles_, selection_, session_, liens_, favoris_,
                               [this](const QString& dossier) { return gereDossiers(dossier); },
                               controles_.parentDialogues());
@@ -42,25 +42,23 @@ std::optional<QString> CommandesDossiers::choixSiPossible() {
     return ChoixDestination();
 }
 
-QString CommandesDossiers::montreChoix(const QString& depart) {
+QString CommandesDossiers::montreChoix(const QString& depart) { return demande({QString(), depart}); }
+
+QString CommandesDossiers::demande(const DemandeDestination& demande) {
     if (choixOuvert_)
         return {};
-    choixRep_->navigation().vaA(depart);
-    choixRep_->poseLibelles();
     choixOuvert_ = true;
-    const bool ok = choixRep_->montre();
+    const QString choisi = questions_.destination(demande);
     choixOuvert_ = false;
-    return ok ? avecSeparateur(choixRep_->choisi()) : QString();
+    return choisi;
 }
 
 QString CommandesDossiers::ChoixDestination(const QString& titre) {
     if (choixOuvert_)
         return {};
-    if (!titre.isEmpty())
-        choixRep_->setWindowTitle(titre);
     if (!dossierEntrable(derniereDestination_))
         derniereDestination_ = session_.dossierProgramme();
-    const QString choisi = montreChoix(derniereDestination_);
+    const QString choisi = demande({titre, derniereDestination_});
     if (choisi.isEmpty())
         return {};
     derniereDestination_ = choisi;

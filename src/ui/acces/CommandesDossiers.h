@@ -4,6 +4,7 @@
 #include "ui/services/Controles.h"
 #include "ui/services/Services.h"
 #include "core/acces/Favoris.h"
+#include "core/shell/InviteFichiers.h"
 
 #include <QObject>
 #include <QString>
@@ -19,7 +20,8 @@ class TGesRep;
 class CommandesDossiers : public QObject, public ChoixDestinations {
     Q_OBJECT
 public:
-    CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, QObject* parent);
+    // `questions` shows the chooser (or answers from a test's script).
+    CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, InviteFichiers& questions, QObject* parent);
     ~CommandesDossiers() override;
 
     // At start, after the links: the favourites from their file in the program's folder.
@@ -50,6 +52,8 @@ public:
 
 private:
     QString gereDossiers(const QString& dossier);
+    // The chooser's question, unless the chooser is already open.
+    QString demande(const DemandeDestination& demande);
 
     Controles controles_;
     Paroles& paroles_;
@@ -59,6 +63,7 @@ private:
     ImageCourante& affichee_;
     Session& session_;
     ListeLiens& liens_;
+    InviteFichiers& questions_;
     Favoris favoris_;
     QString derniereDestination_;
     bool choixOuvert_ = false;

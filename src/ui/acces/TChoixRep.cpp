@@ -166,6 +166,14 @@ bool TChoixRep::montre() {
     return exec() == QDialog::Accepted;
 }
 
+QString TChoixRep::repond(const DemandeDestination& demande) {
+    if (!demande.titre.isEmpty())
+        setWindowTitle(demande.titre);
+    navigation_->vaA(demande.depart);
+    poseLibelles();
+    return montre() ? avecSeparateur(choisi()) : QString();
+}
+
 void TChoixRep::surChangement(const QString& dossier) {
     edit1_->setText(dossier);
     remplitFichiers();

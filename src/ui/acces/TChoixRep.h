@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/InviteFichiers.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 
@@ -30,6 +31,9 @@ public:
     QString choisi() const;
     // Shows the dialog modally; true when it was closed with OK.
     bool montre();
+    // The chooser on the request's folder and caption: the folder chosen, ending with "/", or
+    // empty when cancelled.
+    QString repond(const DemandeDestination& demande);
     void poseLibelles();
 
     // Handlers.

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Invite;
+class InviteFichiers;
 
 // What the main window takes from the process: its folders, its command line, the settings
 // storage and the question seam. Tests build one over temporary folders and scripted answers.
@@ -24,6 +25,8 @@ struct Environnement {
     QString dossierBureau;     // the user's desktop folder, where a launcher can be put
     QStringList arguments;     // command-line words after the program name
     Invite* invite = nullptr;
+    // The file commands' questions (replace, destination, rename); none: the window's dialogs.
+    InviteFichiers* inviteFichiers = nullptr;
     std::unique_ptr<StockageReglages> stockage;
     // Starts another program (file manager, editor, web browser) with its arguments, never
     // through a shell; true when it started.

@@ -1,4 +1,5 @@
 #include "TMain.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/fichiers/CommandesCopie.h"
@@ -36,7 +37,7 @@
 TMain::TMain(Environnement env, QWidget* parent)
     : QMainWindow(parent), env_(std::move(env)),
       messagerie_(*env_.invite, libelles_, QStringLiteral("Lumeo 6")),
-      reglages_(std::move(env_.stockage)), editeurImage_(env_.budgetAnnulations) {
+      reglages_(std::move(env_.stockage)) {
     setObjectName(QStringLiteral("TMain"));
     setWindowTitle(QStringLiteral("*version*"));
     resize(LargeurMin, HauteurMin);
@@ -63,34 +64,35 @@ bool TMain::occupe() const { return gauge2_->value() != 0; }
 
 void TMain::afficheMessage(const QString& texte) { ms_->setText(texte); }
 
-bool TMain::ControleModif() { return edition_->ControleModif(); }
-
-void TMain::EtatModif() { edition_->EtatModif(); }
-
-void TMain::rafraichitVue() { zoom_->FiltreZoom(); }
-
-void TMain::avance(bool suivante) { Naviguer(suivante ? Navigation::Suivant : Navigation::Precedent); }
-
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 
 SituationCommandes TMain::situation() const {
     SituationCommandes s;
-    s.commandesActives = commandesActives_;
-    s.nbModifs = image_.nbModifs;
+    if (parcours_) // none yet while the features are being built
+        parcours_->remplitSituation(s);
     s.securite = secu_->isChecked();
-    s.nbSelectionnes = NbSelectionnes();
-    s.modifiable = image_.modifiable;
-    s.lectureSeule = image_.lectureSeule;
-    s.sauvegardeDemandee = image_.sauvegardeDemandee;
     s.occupe = occupe();
-    s.onglet = static_cast<SituationCommandes::Onglet>(pageControl1_->currentIndex());
-    s.extension = QFileInfo(image_.chemin).suffix().toUpper();
-    s.commandeEdition = !commandeEdition_.isEmpty();
     s.rognage = zoom_ && zoom_->rognage();
     s.vueZoomee = zoom_ && zoom_->VueZoomee();
     s.pressePapierImage = pressePapierImage_;
-    s.nbFichiers = fichiers_->count();
     return s;
+}
+
+imaging::ProgressCallback TMain::progression() {
+    // The bar moves with the work and, being non-zero, tells every command to wait; the window
+    // repaints meanwhile but takes no input.
+    return [this](int pourcent) {
+        gauge2_->setValue(std::max(1, pourcent));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+}
+
+imaging::ProgressCallback TMain::progressionSansRepeindre() {
+    return [this](int pourcent) {
+        gauge2_->setValue(std::max(1, pourcent));
+        return true;
+    };
 }
 
 void TMain::appliqueEtatCommandes() {
@@ -105,8 +107,6 @@ void TMain::appliqueEtatCommandes() {
     // "&Options" and "&Aide" stay available whatever the state.
 }
 
-
-void TMain::AjusteVue() { zoom_->AjusteVue(); }
 
 QString TMain::lanceProgramme(const QString& programme, const QStringList& arguments) {
     if (!env_.lanceProgramme)
@@ -126,7 +126,7 @@ void TMain::Splitter1Moved() {
     if (zoom_->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
         pleinEcran_->PleinEcranClick();
     else
-        AjusteVue();
+        zoom_->AjusteVue();
 }
 
 void TMain::Language1Click() {
@@ -157,5 +157,5 @@ void TMain::resizeEvent(QResizeEvent* e) {
     const int hauteur = splitter2_->height() - splitter2_->handleWidth();
     if (panelFichiersSel_->height() < MinSplitter2 || pageControl1_->height() < MinSplitter2)
         splitter2_->setSizes({MinSplitter2, std::max(0, hauteur - MinSplitter2)});
-    AjusteVue();
+    zoom_->AjusteVue();
 }

@@ -1,5 +1,6 @@
 // The message bar follows the mouse: each hinted control puts its text into Ms.
 #include "TMain.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/CommandesZoom.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,7 @@ void TMain::installeBulles() {
 }
 
 QString TMain::texteRepos() const {
-    return image_.nbModifs > 0 && secu_->isChecked() ? Libelle(434) : titre_;
+    return parcours_->NbModifs() > 0 && secu_->isChecked() ? Libelle(434) : titre_;
 }
 
 QString TMain::texteBulle(const QObject* controle) const {
@@ -76,12 +77,10 @@ QString TMain::texteBulle(const QObject* controle) const {
         return QString::fromUtf8(b->texte);
     if (auto* bouton = qobject_cast<const QAbstractButton*>(controle))
         return bouton->text();
-    return RepCourant(); // Dossiers and Fichiers
+    return parcours_->RepCourant(); // Dossiers and Fichiers
 }
 
 bool TMain::eventFilter(QObject* objet, QEvent* e) {
-    if (filtreListe(objet, e))
-        return true;
     if (e->type() != QEvent::Enter && e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(objet, e);
     auto* w = static_cast<QWidget*>(objet);

@@ -1,6 +1,9 @@
 // The start sequence run when the main window is first shown, and the settings write at close.
 #include "Fenetres.h"
 #include "TMain.h"
+#include "core/browse/ListeFichiers.h"
+#include "ui/browse/CommandesParcours.h"
+#include "ui/picture/CommandesEdition.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "core/batch/SortiesProvisoires.h"
@@ -91,17 +94,18 @@ void TMain::FormShow() {
     entreDernierRep();
     // What a conversion into this folder left half-made when it was ended goes.
     nettoieSortiesAbandonnees(parametres_.dernierRep);
-    ouvreDossier(parametres_.dernierRep);
+    parcours_->ouvreDossier(parametres_.dernierRep);
     verifieDestination();
 
     ms_->setText(titre_);
     setWindowTitle(titre_);
-    image_.nbModifs = 0;
+    parcours_->image().nbModifs = 0;
     if (!chemin.isEmpty())
-        selectionneFichierLigneCommande(chemin);
-    if (visuAuto_->isChecked())
-        ActuListe();
-    repDisk_[lecteurDe(dossierCourant_)] = dossierCourant_;
+        parcours_->selectionneFichierLigneCommande(chemin);
+    if (parcours_->visuAuto())
+        parcours_->ActuListe();
+    const QString courant = sansSeparateurFinal(parcours_->RepCourant());
+    repDisk_[volumeDe(courant)] = courant;
 
     if (splash_)
         splash_->close(); // deleted on close
@@ -180,11 +184,6 @@ void TMain::afficheAvisUnique() {
     QFile::remove(avis);
 }
 
-void TMain::selectionneFichierLigneCommande(const QString& chemin) {
-    if (const int ligne = ligneDuNom(QFileInfo(chemin).fileName()); ligne >= 0)
-        fichiers_->setCurrentRow(ligne, QItemSelectionModel::Select);
-}
-
 void TMain::closeEvent(QCloseEvent* e) {
     if (finFatale() || fermeture_ || !demarre_) {
         e->accept();
@@ -198,7 +197,7 @@ void TMain::closeEvent(QCloseEvent* e) {
 
 bool TMain::FormClose() {
     fermeture_ = true;
-    if (image_.nbModifs > 0 && !ControleModif()) {
+    if (parcours_->NbModifs() > 0 && !edition_->ControleModif()) {
         // The user asked to save and the save did not happen: the window stays open, with the
         // picture still modified.
         fermeture_ = false;

@@ -1,6 +1,8 @@
 // Loading the label table and putting the labels on the main window.
 #include "Fenetres.h"
 #include "TMain.h"
+#include "ui/browse/CommandesParcours.h"
+#include "ui/picture/CommandesEdition.h"
 #include "core/shell/ChoixLangue.h"
 #include "core/shell/Gamelle.h"
 
@@ -75,8 +77,8 @@ void TMain::poseLibelles() {
                                   QString::fromLatin1(l.suite));
     }
     alerteModif_->setFixedHeight(0);
-    if (image_.nbModifs > 0) // another language while a picture is modified: the strip stays
-        EtatModif();
+    if (parcours_->NbModifs() > 0) // another language while a picture is modified: the strip stays
+        edition_->EtatModif();
     appliqueDefautsDuChargement();
     installeBulles();
     if (fenetres_)

@@ -1,5 +1,6 @@
 // The main menu and the two pop-up menus of the main window.
 #include "TMain.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/PictureView.h"
 
 #include <QAction>
@@ -185,6 +186,6 @@ void TMain::Menu1Click() {
     const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
     pressePapierImage_ = donnees && donnees->hasImage();
     appliqueEtatCommandes();
-    rechercheVisuelle_->setText(NbSelectionnes() > 1 ? QStringLiteral("Recherche dans sélection...")
+    rechercheVisuelle_->setText(parcours_->NbSelectionnes() > 1 ? QStringLiteral("Recherche dans sélection...")
                                                      : QStringLiteral("Recherche visuelle..."));
 }

@@ -2,6 +2,7 @@
 // list font, picture-area colour and tab position, and the help window.
 #include "Fenetres.h"
 #include "TMain.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "core/shell/Demarrage.h"
 #include "ui/picture/PictureView.h"
@@ -74,14 +75,7 @@ void TMain::appliquePoliceListes(const QString& famille, int taille) {
 
 void TMain::appliqueCouleurImage(int couleur) {
     parametres_.coulImg = couleur;
-    const QColor c = QColor::fromRgb(rgbDeCouleur(couleur));
-    reducimage_->setBackground(c);
-    for (QWidget* w : {panelImage_, static_cast<QWidget*>(imageEnMView1_)}) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, c);
-        pal.setColor(QPalette::Base, c);
-        w->setPalette(pal);
-    }
+    parcours_->appliqueCouleurImage(couleur);
 }
 
 void TMain::appliquePositionOnglets(int position) {

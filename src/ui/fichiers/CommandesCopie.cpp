@@ -15,10 +15,10 @@
 #include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
 
-CommandesCopie::CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, QObject* parent)
+CommandesCopie::CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, InviteFichiers& questions, QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), liens_(liens) {
-    renommer_ = new TFicheRenommer(paroles_, selection_, controles_.parentDialogues());
-    remplace_ = new TRemplace(paroles_, *renommer_, controles_.parentDialogues());
+    renommer_ = new TFicheRenommer(paroles_, selection_, questions, controles_.parentDialogues());
+    remplace_ = new TRemplace(paroles_, questions, controles_.parentDialogues());
     controles_.relie({"CopieFic", "CopierFic", "PMCopier"}, this, [this] { BtCopieClick(); });
     controles_.relie({"DeplFic", "DeplaceFic", "PMDeplacer"}, this, [this] { DeplaceFicClick(); });
 }

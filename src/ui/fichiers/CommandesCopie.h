@@ -4,15 +4,17 @@
 #include "ui/services/Services.h"
 #include <QObject>
 
+class InviteFichiers;
 class TFicheRenommer;
 class TRemplace;
 
 // Copying and moving the selected files to a folder chosen in the destination chooser, with
-// the replace question that other commands borrow before they write over a file.
+// the replace question that other commands borrow before they write over a file. Both dialogs
+// are asked through `questions` (the dialogs themselves, or a test's script).
 class CommandesCopie : public QObject {
     Q_OBJECT
 public:
-    CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, QObject* parent);
+    CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, InviteFichiers& questions, QObject* parent);
     ~CommandesCopie() override;
 
     TRemplace& remplace() { return *remplace_; }

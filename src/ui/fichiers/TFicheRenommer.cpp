@@ -34,8 +34,9 @@ QLineEdit* champ(const char* nom, const QString& texte, int longueur, QWidget* p
 
 } // namespace
 
-TFicheRenommer::TFicheRenommer(Paroles& paroles, SelectionListe& selection, QWidget* parent)
-    : QDialog(parent), paroles_(paroles), selection_(selection) {
+TFicheRenommer::TFicheRenommer(Paroles& paroles, SelectionListe& selection,
+                               InviteFichiers& questions, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), selection_(selection), questions_(questions) {
     setObjectName(QStringLiteral("TFicheRenommer"));
     construit();
     choisitDefaut(annuler_);
@@ -157,6 +158,38 @@ void TFicheRenommer::prepare(const QString& titre, const QString& dossier, bool 
 }
 
 int TFicheRenommer::montre() {
+    const bool serie = racine_->isEnabled();
+    DemandeRenommage demande{windowTitle(), dossier_, serie};
+    if (serie) {
+        demande.racine = racine_->text();
+        demande.compteur = compteur_->text();
+    } else {
+        demande.nom = edNomFic_->text();
+        demande.extension = extension_->text();
+    }
+    const ReponseRenommage reponse = questions_.renommage(demande);
+    // The dialog keeps the answer's texts, as it keeps those typed into it.
+    edNomFic_->setText(reponse.nom);
+    if (serie) {
+        racine_->setText(reponse.racine);
+        compteur_->setText(reponse.compteur);
+    }
+    return reponse.resultat;
+}
+
+ReponseRenommage TFicheRenommer::repond(const DemandeRenommage& demande) {
+    if (demande.serie) {
+        racine_->setText(demande.racine);
+        compteur_->setText(demande.compteur);
+        prepareSerie(demande.titre, demande.dossier);
+    } else {
+        prepareSeul(demande.titre, demande.nom, demande.extension, demande.dossier);
+    }
+    const int resultat = affiche();
+    return {resultat, nom(), racine(), compteur()};
+}
+
+int TFicheRenommer::affiche() {
     poseLibelles();
     appliqueModes();
     rep_->setText(dossier_);

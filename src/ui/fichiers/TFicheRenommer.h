@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/InviteFichiers.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 
@@ -11,16 +12,18 @@ class QPushButton;
 
 // The rename dialog: a new name for one file ("Fichier seul"), or a root and a counter for a
 // series of files ("Série"). Commands and other dialogs lend it; it keeps its texts from one
-// use to the next.
+// use to the next. A command's question goes through `questions`, which shows this dialog
+// (`repond`) or answers from a test's script.
 class TFicheRenommer : public QDialog {
     Q_OBJECT
 public:
     // Results, as the callers compare them.
-    static constexpr int Ok = 1;
-    static constexpr int Serie = 6;
-    static constexpr int Annule = 2;
+    static constexpr int Ok = ReponseRenommage::Ok;
+    static constexpr int Serie = ReponseRenommage::Serie;
+    static constexpr int Annule = ReponseRenommage::Annule;
 
-    TFicheRenommer(Paroles& paroles, SelectionListe& selection, QWidget* parent);
+    TFicheRenommer(Paroles& paroles, SelectionListe& selection, InviteFichiers& questions,
+                   QWidget* parent);
 
     // Single mode: the name field holds `nom`, the extension field `extension`; the series
     // controls are disabled. `dossier` (ending with "/") is the folder whose files it lists.
@@ -28,8 +31,11 @@ public:
                      const QString& dossier);
     // Series mode: the name field empty and disabled, the root and counter as last left.
     void prepareSerie(const QString& titre, const QString& dossier);
-    // Shows the dialog modally; returns Ok, Serie or Annule.
+    // Asks the question as prepared; returns Ok, Serie or Annule, the answer's texts then
+    // being those of nom(), racine() and compteur().
     int montre();
+    // Shows the dialog modally on the request's texts and returns what it was closed with.
+    ReponseRenommage repond(const DemandeRenommage& demande);
 
     QString nom() const;
     QString extension() const;
@@ -55,9 +61,11 @@ private:
     void prepare(const QString& titre, const QString& dossier, bool serie);
     // Enter in a field closes the dialog with OK when no enabled default button takes it.
     void entree();
+    int affiche();
 
     Paroles& paroles_;
     SelectionListe& selection_;
+    InviteFichiers& questions_;
     QString dossier_;
     QLabel* lbFichierSeul_ = nullptr;
     QLineEdit* edNomFic_ = nullptr;

@@ -1,15 +1,11 @@
 #include "TRemplace.h"
 
-#include "TFicheRenommer.h"
 #include "core/fichiers/ChampsRemplace.h"
-#include "core/fichiers/CopieFichier.h"
 #include "core/fichiers/LotCopie.h"
-#include "core/fichiers/NomsFichiers.h"
 #include "imaging/ImageLoader.h"
 #include "ui/app/Construction.h"
 #include "ui/services/Paroles.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,10 +23,24 @@ constexpr const char* kChampsCible[] = {"Nom", "Taille", "Octets", "Date", "Heur
 
 QStringList valeurs(const ChampsFichier& c) { return {c.dossier, c.dimensions, c.kilos, c.date, c.heure}; }
 
+// The reports of renaming the existing file, in the program's boxes.
+class AvisParoles : public PortsAvis {
+public:
+    explicit AvisParoles(Paroles& paroles) : paroles_(paroles) {}
+    QString Libelle(int n) const override { return paroles_.Libelle(n); }
+    void signale(const QString& texte, int genre) override {
+        paroles_.BoiteMessage(QStringLiteral("M") + texte, -1, genre);
+    }
+    void avise(const QString& texte) override { paroles_.MessageSimple(texte); }
+
+private:
+    Paroles& paroles_;
+};
+
 } // namespace
 
-TRemplace::TRemplace(Paroles& paroles, TFicheRenommer& renommer, QWidget* parent)
-    : QDialog(parent), paroles_(paroles), renommer_(renommer) {
+TRemplace::TRemplace(Paroles& paroles, InviteFichiers& questions, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), questions_(questions) {
     setObjectName(QStringLiteral("TRemplace"));
     setWindowTitle(QStringLiteral("Remplacer?"));
     construit();
@@ -106,15 +116,19 @@ void TRemplace::poseLibelles() {
 }
 
 int TRemplace::DemandeRemplacer(const QString& source, const QString& cible, qsizetype nombre) {
+    return questions_.remplacement({source, cible, nombre});
+}
+
+int TRemplace::repond(const DemandeRemplacement& demande) {
     poseLibelles();
     vide(gauche_);
     vide(droite_);
-    source_ = source;
-    cible_ = cible;
-    destination_->setText(cible);
+    source_ = demande.source;
+    cible_ = demande.cible;
+    destination_->setText(cible_);
     gauche_.montrer->setEnabled(true);
     droite_.montrer->setEnabled(true);
-    const bool seul = nombre < 2;
+    const bool seul = demande.nombre < 2;
     toutRemplacer_->setEnabled(!seul);
     passer_->setEnabled(!seul);
     if (seul) {
@@ -193,27 +207,7 @@ void TRemplace::remplitChamps() {
 }
 
 void TRemplace::RenommerClick() {
-    const QFileInfo existant(cible_);
-    renommer_.prepareSeul(paroles_.Libelle(114), nomSansExtension(existant.fileName()),
-                          extensionDe(existant.fileName()), existant.absolutePath() + u'/');
-    const int resultat = renommer_.montre();
-    if (renommer_.nom().isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
-        return;
-    }
-    const QString nouveau = renommer_.nom() + renommer_.extension();
-    if (resultat != TFicheRenommer::Ok || nouveau == existant.fileName())
-        return;
-    const QString chemin = existant.absolutePath() + u'/' + nouveau;
-    if (fichiers::nomPris(chemin)) {
-        paroles_.MessageSimple(QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
-        return;
-    }
-    // The existing file moves out of the way without ever replacing another.
-    if (!fichiers::renommeFichier(cible_, chemin, false).isEmpty()) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 112, 2);
-        return;
-    }
-    paroles_.MessageSimple(QStringLiteral("Image sauvegardée: \r --> ") + chemin);
-    done(Remplacement::Remplacer);
+    AvisParoles avis(paroles_);
+    if (RenommeExistant(cible_, questions_, avis))
+        done(Remplacement::Remplacer);
 }

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "core/shell/InviteFichiers.h"
+
 #include <QDialog>
 #include <QSize>
 
 class Paroles;
 class QLabel;
 class QPushButton;
-class TFicheRenommer;
 
 // The replace question "Remplacer?": the file to write beside the file it would replace, with
 // their folders, dimensions, sizes, dates and times (a value of the existing file in maroon
 // where it differs), and the answers replace, replace all, skip, cancel, or renaming the
-// existing file out of the way.
+// existing file out of the way. Commands ask through `questions`, which shows this dialog
+// (`repond`) or answers from a test's script; so does the rename dialog it lends.
 class TRemplace : public QDialog {
     Q_OBJECT
 public:
-    TRemplace(Paroles& paroles, TFicheRenommer& renommer, QWidget* parent);
+    TRemplace(Paroles& paroles, InviteFichiers& questions, QWidget* parent);
 
-    // Asks whether `source` may be written over `cible`, for a batch of `nombre` files (one
-    // file: both pictures at once, and neither "Tout remplacer" nor "Passer"); returns one of
-    // Remplacement's codes.
+    // Asks whether `source` may be written over `cible`, for a batch of `nombre` files;
+    // returns one of Remplacement's codes.
     int DemandeRemplacer(const QString& source, const QString& cible, qsizetype nombre);
+    // Shows the dialog modally (one file: both pictures at once, and neither "Tout remplacer"
+    // nor "Passer") and returns the answer.
+    int repond(const DemandeRemplacement& demande);
 
     // Handlers.
     void cMontrerClick();
@@ -41,7 +45,7 @@ private:
     void remplitChamps();
 
     Paroles& paroles_;
-    TFicheRenommer& renommer_;
+    InviteFichiers& questions_;
     QString source_;
     QString cible_;
     Colonne gauche_;

@@ -33,12 +33,10 @@ constexpr int HauteurAlerte = 17;
 CommandesEdition::CommandesEdition(Controles controles, Paroles& paroles, Occupation& occupation,
                                    RegleCommandes& regle, ParcoursListe& parcours,
                                    ImageCourante& affichee, Session& session,
-                                   std::function<bool()> enregistreSous,
-                                   std::function<void()> pleinEcran, QObject* parent)
+                                   std::function<bool()> enregistreSous, QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
       occupation_(occupation), regle_(regle), parcours_(parcours), affichee_(affichee),
-      session_(session), enregistreSous_(std::move(enregistreSous)),
-      pleinEcran_(std::move(pleinEcran)) {
+      session_(session), enregistreSous_(std::move(enregistreSous)) {
     controles_.relie({"SauverImage", "SauverImage1"}, this, [this] { SauverImageClick(); });
     controles_.relie({"SauveSous", "SauveSous1"}, this, [this] { SauveSousClick(); });
     controles_.relie({"SpinButton1Bas", "Sauvesuiv1"}, this, [this] { SpinButton1DownClick(); });
@@ -46,9 +44,7 @@ CommandesEdition::CommandesEdition(Controles controles, Paroles& paroles, Occupa
     controles_.relie({"Paramresimages1", "Paramresimages2"}, this, [this] { Paramresimages1Click(); });
     controles_.relie({"secu"}, this, [this] { secuClick(); });
     alerteModif_ = controles_.controle<QLabel>("AlerteModif");
-    nomImage_ = controles_.controle<QLabel>("NomImage");
-    for (QLabel* l : {alerteModif_, nomImage_})
-        l->installEventFilter(this);
+    alerteModif_->installEventFilter(this);
     alerteModif_->setCursor(Qt::PointingHandCursor);
 }
 
@@ -58,15 +54,6 @@ bool CommandesEdition::eventFilter(QObject* objet, QEvent* e) {
     const auto bouton = static_cast<QMouseEvent*>(e)->button();
     if (objet == alerteModif_ && bouton == Qt::LeftButton) {
         AlerteModifClick();
-        return true;
-    }
-    if (objet == nomImage_ && bouton == Qt::RightButton) {
-        NomImageMouseUp();
-        return true;
-    }
-    // A left click on the picture's name opens the viewer (the right button belongs to saving).
-    if (objet == nomImage_ && bouton == Qt::LeftButton) {
-        pleinEcran_();
         return true;
     }
     return false;

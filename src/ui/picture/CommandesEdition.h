@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/services/ControleEdition.h"
 #include "ui/services/Controles.h"
 #include "ui/services/Services.h"
 #include <QObject>
@@ -12,22 +13,21 @@ class QLabel;
 // The edits of the shown picture: their count and the modified look, undo from the strip, the
 // save-first question, saving in place or with a step to the next entry, and the save-parameter
 // palette.
-class CommandesEdition : public QObject {
+class CommandesEdition : public QObject, public ControleEdition {
     Q_OBJECT
 public:
     // `enregistreSous` writes the shown picture under a name the user gives (true when it was
-    // written); `pleinEcran` opens the full-screen viewer (a left click on the name bar).
+    // written).
     CommandesEdition(Controles controles, Paroles& paroles, Occupation& occupation,
                      RegleCommandes& regle, ParcoursListe& parcours, ImageCourante& affichee,
-                     Session& session, std::function<bool()> enregistreSous,
-                     std::function<void()> pleinEcran, QObject* parent);
+                     Session& session, std::function<bool()> enregistreSous, QObject* parent);
 
     // The look and the enabled commands for the current count of edits.
-    void EtatModif();
+    void EtatModif() override;
     // Runs before any command that leaves the shown picture, offering to save it. False when
     // the user chose to save and the save did not happen: the command then stops, and the
     // picture stays shown and modified.
-    bool ControleModif();
+    bool ControleModif() override;
     bool SauverImageClick(); // true when the picture was written
     bool SauveSousClick();
     void SpinButton1DownClick(); // save, then the next entry
@@ -54,7 +54,5 @@ private:
     ImageCourante& affichee_;
     Session& session_;
     std::function<bool()> enregistreSous_;
-    std::function<void()> pleinEcran_;
     QLabel* alerteModif_ = nullptr;
-    QLabel* nomImage_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/services/Controles.h"
 #include "ui/services/Services.h"
+#include "ui/services/CadrageVue.h"
 #include "ui/services/PasDuZoom.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class QToolButton;
 
 // Zoom by steps, 1:1 and fit, the mouse modes of the picture view, and crop mode with the 16:9
 // and 4:3 shapes: the commands that change how the shown picture is framed or cut.
-class CommandesZoom : public QObject, public PasDuZoom {
+class CommandesZoom : public QObject, public PasDuZoom, public CadrageVue {
     Q_OBJECT
 public:
     // `pleinEcran` opens the full-screen viewer (a second press on "fit" when fitted already).
@@ -44,15 +45,15 @@ public:
     void PopupImagePopup();
 
     // Back to the view the display-mode option asks for (fitted, or 100 %).
-    void AjusteVue();
+    void AjusteVue() override;
     // The view was framed anew (a new picture, an edit): it is no longer zoomed by the user.
-    void vueRecadree();
+    void vueRecadree() override;
     // The zoom filter of the options, and the detailed load when the zoom needs it.
-    void FiltreZoom();
+    void FiltreZoom() override;
     // The step of the zoom buttons, as IncrmentZoom now shows it.
     void lisPasZoom();
     // Crop mode ends entirely: its look, the menu's check mark and the mouse's mode.
-    void quitteRognage();
+    void quitteRognage() override;
 
 private:
     void pressee(const QPoint& point, Qt::MouseButton bouton);

@@ -17,6 +17,10 @@ public:
     virtual GardeOccupation occupation() = 0;
     // Progress of a load or a write on the indicator, keeping the window painted.
     virtual imaging::ProgressCallback progression() = 0;
+    // The same without painting the window: a load that must not let anything else run.
+    virtual imaging::ProgressCallback progressionSansRepeindre() = 0;
+    // The window takes no input while a picture is loaded for it.
+    virtual void bloqueSaisie(bool bloquee) = 0;
     virtual void afficheMessage(const QString& texte) = 0;
     // The program's title, which the message bar shows at rest.
     virtual QString Titre() const = 0;

@@ -2,7 +2,9 @@
 
 // The services a feature of the main window may receive, declared for the features' headers;
 // each has its own header with what it offers.
+class CadrageVue;
 class ChoixDestinations;
+class ControleEdition;
 class ImageCourante;
 class ListeLiens;
 class Occupation;

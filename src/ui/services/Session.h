@@ -25,6 +25,9 @@ public:
     virtual int filtreZoom() const = 0;
     // The program the Edit command uses; empty when none is known.
     virtual QString editeurCourant() const = 0;
+    virtual void poseEditeurCourant(const QString& editeur) = 0;
+    // The user's data folder, ending with "/", where the editor associations are read.
+    virtual QString dossierDonnees() const = 0;
     // Starts another program with its arguments, never through a shell; an empty text when it
     // started, else the system's reason.
     virtual QString lanceProgramme(const QString& programme, const QStringList& arguments) = 0;

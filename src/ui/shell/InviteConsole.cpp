@@ -9,3 +9,5 @@ int InviteConsole::message(const DemandeMessage& demande) {
     std::fprintf(stderr, "[%s] %s\n", qPrintable(demande.titre), qPrintable(texte));
     return demande.boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Annuler;
 }
+
+int InviteConsole::remplacement(const DemandeRemplacement&) { return Remplacement::Annuler; }

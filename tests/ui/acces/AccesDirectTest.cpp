@@ -1,6 +1,7 @@
 // Direct-access links in the main window: the list loaded at start, picking a link, "!" and
 // "+/-", and the manager dialog driven through its buttons with scripted answers.
 #include "core/acces/FichierLignes.h"
+#include "ui/browse/CommandesParcours.h"
 #include "support/DebutTestUI.h"
 #include "support/Dialogues.h"
 #include "imaging/ImageWriter.h"
@@ -80,17 +81,17 @@ private slots:
 
         // A folder link opens the folder, selects nothing and leaves the target in the bar.
         l.choisit("Zoo");
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/sous/");
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/sous/");
         QCOMPARE(l.liste()->selectedItems().size(), 0);
         QCOMPARE(l.champ("Ms"), l.dossier + "/sous/");
         QCOMPARE(l.acces()->currentIndex(), -1);
 
         // A file link selects the file, the same name in another case when that is all there is.
         l.choisit("alpha");
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/");
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/");
         QCOMPARE(l.liste()->selectedItems().size(), 1);
         QCOMPARE(l.liste()->selectedItems().first()->text(), QStringLiteral("x.jpg"));
-        QCOMPARE(l.m->cheminAffiche(), l.chemin("x.jpg"));
+        QCOMPARE(l.m->parcours().cheminAffiche(), l.chemin("x.jpg"));
         QCOMPARE(l.acces()->currentIndex(), -1);
 
         // A missing file opens its folder and says so.
@@ -102,7 +103,7 @@ private slots:
         // A link to a folder that went away says so and stays where it was.
         QVERIFY(QDir(l.dossier + "/sous").removeRecursively());
         l.choisit("Zoo");
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/");
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/");
         QCOMPARE(l.t.invite.dernierMessage(), l.m->Libelle(239));
     }
 

@@ -1,6 +1,7 @@
 // The destination chooser: what ChoixDestination returns, the favourites kept in their file,
 // links and the main window's folder as ways to a folder, and the main window's "...".
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "support/Dialogues.h"
 #include "support/FichiersTest.h"
 #include "support/ProgrammeSurPhotos.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
+// The chooser itself is the subject: its question goes to the real dialog.
 struct Choix : ProgrammeSurPhotos, Dialogue {
-    Choix() : Dialogue(t, "TChoixRep") {}
+    Choix() : Dialogue(t, "TChoixRep") { t.fichiers.destinationReelle = true; }
     CommandesDossiers& d() const { return m->commandesDossiers(); }
     TChoixRep* fenetre() const { return t.controle<TChoixRep>("TChoixRep"); }
     QString fichierFavoris() const { return t.prog() + m->Libelle(47); }
@@ -68,7 +70,7 @@ private slots:
         c.d().setDerniereDestination(c.dossier + "/parti/");
         QCOMPARE(c.choisit([] {}), c.t.prog());
         // Browsing does not move the main window; the working folder goes back to its own.
-        QCOMPARE(c.m->RepCourant(), c.dossier + "/");
+        QCOMPARE(c.m->parcours().RepCourant(), c.dossier + "/");
         QCOMPARE(QDir::currentPath(), c.dossier);
     }
 
@@ -141,20 +143,18 @@ private slots:
         Choix c;
         QDir().mkpath(c.dossier + "/ailleurs");
         c.demarre();
+        c.t.fichiers.destinationReelle = false;
         c.d().setDerniereDestination(c.dossier + "/ailleurs");
-        QTimer::singleShot(0, c.fenetre(), [&] {
-            QCOMPARE(c.fenetre()->windowTitle(), c.m->Libelle(120) + "...");
-            c.clique("btOk");
-        });
+        c.t.fichiers.reponsesDestination = {c.dossier + "/ailleurs/", "/"};
         QTest::mouseClick(c.bouton("BtDestin"), Qt::LeftButton);
-        QCOMPARE(c.m->RepCourant(), c.dossier + "/ailleurs/");
+        QCOMPARE(c.t.fichiers.destinations.last().titre, c.m->Libelle(120) + "...");
+        QCOMPARE(c.t.fichiers.destinations.last().depart, c.dossier + "/ailleurs");
+        QCOMPARE(c.m->parcours().RepCourant(), c.dossier + "/ailleurs/");
         QCOMPARE(c.champ("Ms"), c.dossier + "/ailleurs");
         QCOMPARE(c.t.controle<QTabWidget>("PageControl2")->currentWidget()->objectName(),
                  QStringLiteral("Retro"));
-        c.d().setDerniereDestination(QStringLiteral("/"));
-        QTimer::singleShot(0, c.fenetre(), [&] { c.clique("btOk"); });
         QTest::mouseClick(c.bouton("BtDestin"), Qt::LeftButton);
-        QCOMPARE(c.m->RepCourant(), QStringLiteral("/"));
+        QCOMPARE(c.m->parcours().RepCourant(), QStringLiteral("/"));
     }
 
     // The folder manager, from the main window's top bar and from the chooser's "...": the
@@ -182,7 +182,7 @@ private slots:
             entreDans(QStringLiteral("neuf"));
         });
         QTest::mouseClick(c.bouton("SpeedButton2"), Qt::LeftButton);
-        QCOMPARE(c.m->RepCourant(), c.dossier + "/neuf/");
+        QCOMPARE(c.m->parcours().RepCourant(), c.dossier + "/neuf/");
 
         c.d().setDerniereDestination(c.dossier);
         const QString choisi = c.choisit([&] {

@@ -2,6 +2,7 @@
 // renaming, sending a folder to the trash after a question, the destination chooser, and the
 // refusals with their labels.
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "support/Dialogues.h"
 #include "support/VariableProvisoire.h"
 #include "support/FichiersTest.h"
@@ -37,7 +38,7 @@ struct GesRep : Dialogue {
         ecrisFichier(travail + "/x.jpg", "x");
         TMain& m = *t.principale;
         g = new TGesRep(
-            m, m, m, m,
+            m, m.parcours(), m.parcours(), m,
             [this]() -> std::optional<QString> { return choix.isEmpty() ? QString() : choix.takeFirst(); },
             t.principale.get());
     }
@@ -162,11 +163,11 @@ private slots:
         GesRep r;
         VariableProvisoire home("HOME", QFile::encodeName(r.t.racine.path()));
         VariableProvisoire xdg("XDG_DATA_HOME", QFile::encodeName(r.t.racine.path() + "/xdg"));
-        QVERIFY(r.t.principale->ouvreDossierListe(r.travail + "/vieux"));
+        QVERIFY(r.t.principale->parcours().ouvreDossierListe(r.travail + "/vieux"));
         r.t.invite.reponses = {Reponse::Oui};
         r.dansGestion(r.travail + "/vieux", [&] { r.clique("SupRep"); });
         QVERIFY(!QFileInfo::exists(r.travail + "/vieux"));
-        QCOMPARE(r.t.principale->RepCourant(), r.travail + "/");
+        QCOMPARE(r.t.principale->parcours().RepCourant(), r.travail + "/");
     }
 
     void corbeilleRefuseeNeSupprimeRien() {

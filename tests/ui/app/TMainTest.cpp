@@ -1,4 +1,5 @@
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "core/browse/TitreListe.h"
 #include "core/shell/EtatCommandes.h"
 #include "core/shell/Gamelle.h"
@@ -262,7 +263,7 @@ private slots:
             QCOMPARE(fichiers->selectedItems().size(), 1);
             const QString attendu = QString::fromUtf8(nom);
             QCOMPARE(fichiers->currentItem()->text(), attendu);
-            QCOMPARE(m->cheminAffiche(), photos + u'/' + attendu);
+            QCOMPARE(m->parcours().cheminAffiche(), photos + u'/' + attendu);
         }
     }
 
@@ -419,7 +420,7 @@ private slots:
         QCOMPARE(survole("SpeedButton1"), QString::fromUtf8("Gestion des liens d'accès direct"));
         QCOMPARE(survole("BtQuitter"), QStringLiteral("EXIT"));
         QCOMPARE(survole("BtAide"), QString());
-        QCOMPARE(survole("Fichiers"), m->RepCourant());
+        QCOMPARE(survole("Fichiers"), m->parcours().RepCourant());
         t.controle<QToolButton>("Crop")->setChecked(true);
         survole("ZoomIn");
         QCOMPARE(survole("CurZoom"), m->Libelle(359)); // left as it was in crop mode

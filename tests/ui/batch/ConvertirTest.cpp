@@ -104,15 +104,12 @@ private slots:
                 c.format("formatBMP");
                 c.clique("Button1");
                 c.dans<QCheckBox>("Renomme")->setChecked(true);
-                c.quand("TFicheRenommer", [&, compteur] {
-                    QCOMPARE(renommer->windowTitle(), c.m->Libelle(445));
-                    renommer->findChild<QLineEdit*>("Racine")->setText("Vac");
-                    renommer->findChild<QLineEdit*>("Compteur")->setText(compteur);
-                    QTest::mouseClick(renommer->findChild<QPushButton*>("Serier"), Qt::LeftButton);
-                });
+                c.t.fichiers.reponsesRenommage = {{ReponseRenommage::Serie, {}, "Vac", compteur}};
                 c.clique("BtConvertir");
             });
             c.convertit();
+            QCOMPARE(c.t.fichiers.renommages.last().titre, c.m->Libelle(445));
+            QVERIFY(c.t.fichiers.renommages.last().serie);
         };
         lance("*");
         QCOMPARE(c.fichiers().filter(".bmp").first(), QStringLiteral("Vac01.bmp"));
@@ -185,16 +182,30 @@ private slots:
         QVERIFY(c.messages().last().contains(c.chemin("a.jpg")));
     }
 
-    // One file selected in the main list, then "Tous les fichiers" in the converter: the batch
-    // holds three files whose outputs exist, and the replace question offers "Tout remplacer"
-    // and "Passer", as for any batch of several files.
+    // "Tous les fichiers" in the converter, with one file or none selected in the main list:
+    // the batch holds three files whose outputs exist, and the replace question is told so,
+    // offering "Tout remplacer" and "Passer" as for any batch of several files.
+    void laQuestionSuitLeLotPasLaSelection_data() {
+        QTest::addColumn<bool>("unSelectionne");
+        QTest::addColumn<bool>("questionReelle");
+        QTest::newRow("one selected, the real question") << true << true;
+        QTest::newRow("none selected, scripted") << false << false;
+        QTest::newRow("none selected, the real question") << false << true;
+    }
     void laQuestionSuitLeLotPasLaSelection() {
+        QFETCH(bool, unSelectionne);
+        QFETCH(bool, questionReelle);
         Convertir c;
         const QStringList noms = c.ecrit(3, "png");
         for (const QString& nom : noms)
             QVERIFY(ecrisFichier(c.chemin(nomSansExtension(nom) + ".bmp"), "ancien"));
         c.demarre();
+        // One entry shown; without a selection it stays shown, so the command is there.
         c.selectionne({noms.first()});
+        if (!unSelectionne)
+            c.liste()->clearSelection();
+        c.t.fichiers.remplacementReel = questionReelle;
+        c.t.fichiers.reponsesRemplacement = {Remplacement::Annuler};
         bool vu = false;
         c.quand("Tconvertion", [&] {
             c.t.invite.reponses = {Reponse::Oui}; // "Tous les fichiers" asks first
@@ -202,17 +213,23 @@ private slots:
             QCOMPARE(c.dans<QListWidget>("FichiersC")->count(), 6);
             c.format("formatBMP");
             c.clique("Button1");
-            c.quand("TRemplace", [&] {
-                vu = true;
-                auto* question = c.t.controle<QDialog>("TRemplace");
-                QVERIFY(question->findChild<QPushButton*>("btToutRemplacer")->isEnabled());
-                QVERIFY(question->findChild<QPushButton*>("btPasser")->isEnabled());
-                QTest::mouseClick(question->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
-            });
+            if (questionReelle)
+                c.quand("TRemplace", [&] {
+                    vu = true;
+                    auto* question = c.t.controle<QDialog>("TRemplace");
+                    for (const char* nom : {"btToutRemplacer", "btPasser"}) {
+                        auto* bouton = question->findChild<QPushButton*>(nom);
+                        QVERIFY2(bouton->isVisible() && bouton->isEnabled(), nom);
+                    }
+                    QTest::mouseClick(question->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+                });
             c.clique("BtConvertir");
         });
         c.convertit();
-        QVERIFY(vu);
+        QCOMPARE(vu, questionReelle);
+        QCOMPARE(c.t.fichiers.remplacements.size(), 1);
+        QCOMPARE(c.t.fichiers.remplacements.first().cible, c.chemin("p00.bmp"));
+        QVERIFY(c.t.fichiers.remplacements.first().nombre > 1);
         QCOMPARE(lisFichier(c.chemin("p00.bmp")), QByteArray("ancien"));
     }
 

@@ -1,4 +1,5 @@
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "core/browse/TitreListe.h"
 #include "support/ProgrammeSurPhotos.h"
 
@@ -72,7 +73,7 @@ private slots:
         deux.fichiers()->setCurrentRow(1);
         QVERIFY(deux.t.controle<QToolButton>("CopieFic")->isEnabled());
         QVERIFY(deux.t.controle<QMenu>("Fichier")->isEnabled());
-        QCOMPARE(deux.m->RepCourant(), deux.dossier + "/");
+        QCOMPARE(deux.m->parcours().RepCourant(), deux.dossier + "/");
     }
 
     void masqueEtFiltre() {
@@ -104,20 +105,20 @@ private slots:
         QTest::keyClicks(l.fichiers(), "xxxxxxb"); // "imxxxxxx" is full: "b" starts again
         QCOMPARE(l.choisis(), QStringList({"bateau2.jpg"}));
         QCOMPARE(l.fichiers()->currentRow(), 1);
-        QCOMPARE(l.m->DernierIndex(), -1); // chosen, not shown
+        QCOMPARE(l.m->parcours().DernierIndex(), -1); // chosen, not shown
     }
 
     void actuListeGardeLaPosition() {
         Liste l({"a.jpg", "b.jpg", "c.jpg"});
         l.fichiers()->setCurrentRow(1);
         QVERIFY(QFile::remove(l.dossier + "/b.jpg"));
-        l.m->ActuListe();
+        l.m->parcours().ActuListe();
         QCOMPARE(l.choisis(), QStringList({"c.jpg"}));
-        QCOMPARE(l.m->DernierIndex(), 1);
+        QCOMPARE(l.m->parcours().DernierIndex(), 1);
         QVERIFY(QFile::remove(l.dossier + "/c.jpg"));
-        l.m->ActuListe();
+        l.m->parcours().ActuListe();
         QCOMPARE(l.choisis(), QStringList({"a.jpg"}));
-        QCOMPARE(l.m->DernierIndex(), 0);
+        QCOMPARE(l.m->parcours().DernierIndex(), 0);
         // F5 in the list re-reads it too.
         QVERIFY(ecrisFichier(l.dossier + "/d.jpg", "x"));
         QTest::keyClick(l.fichiers(), Qt::Key_F5);
@@ -126,34 +127,34 @@ private slots:
 
     void dossiersInaccessiblesMenentAuDossierDuProgramme() {
         Liste l({"a.jpg"});
-        l.m->ouvreDossier("/pas/de/tel/dossier");
+        l.m->parcours().ouvreDossier("/pas/de/tel/dossier");
         QCOMPARE(l.t.invite.posees.size(), 1);
         QCOMPARE(l.t.invite.posees[0].texte, l.m->Libelle(74));
-        QCOMPARE(l.m->RepCourant(), l.t.prog());
+        QCOMPARE(l.m->parcours().RepCourant(), l.t.prog());
         QCOMPARE(QDir::currentPath() + "/", l.t.prog());
 
-        l.m->ouvreDossier(l.dossier);
+        l.m->parcours().ouvreDossier(l.dossier);
         QVERIFY(QDir(l.dossier).removeRecursively());
-        l.m->ActuListe();
+        l.m->parcours().ActuListe();
         QCOMPARE(l.t.invite.posees.size(), 2);
         QCOMPARE(l.t.invite.posees[1].texte, l.m->Libelle(44));
-        QCOMPARE(l.m->RepCourant(), l.t.prog());
+        QCOMPARE(l.m->parcours().RepCourant(), l.t.prog());
     }
 
     void racineEtDossiers() {
         Liste l({"a.jpg"});
-        l.m->ouvreDossier("/");
-        QCOMPARE(l.m->RepCourant(), QStringLiteral("/"));
+        l.m->parcours().ouvreDossier("/");
+        QCOMPARE(l.m->parcours().RepCourant(), QStringLiteral("/"));
         QCOMPARE(l.m->DernierRep(), QStringLiteral("/"));
         QVERIFY(ecrisFichier(l.dossier + "/sous/x.png", "x"));
-        l.m->ouvreDossier(l.dossier);
+        l.m->parcours().ouvreDossier(l.dossier);
         auto* dossiers = l.t.controle<QListWidget>("Dossiers");
         QCOMPARE(dossiers->item(0)->text(), QStringLiteral(".."));
-        l.m->DossiersDblClick("sous");
+        l.m->parcours().DossiersDblClick("sous");
         QCOMPARE(l.noms(), QStringList({"x.png"}));
         QCOMPARE(QDir::currentPath(), l.dossier + "/sous");
-        l.m->DossiersDblClick("..");
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/");
+        l.m->parcours().DossiersDblClick("..");
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/");
     }
 
     void boutonsDeNavigation() {
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(l.fichiers()->currentRow(), 3);
         l.clique("DF_Precedent");
         QCOMPARE(l.fichiers()->currentRow(), 2);
-        QCOMPARE(l.m->DernierIndex(), 2);
+        QCOMPARE(l.m->parcours().DernierIndex(), 2);
         // While an operation runs, nothing moves.
         l.t.controle<QProgressBar>("Gauge2")->setValue(10);
         l.clique("DF_Debut");
@@ -208,10 +209,10 @@ private slots:
         auto* lecteurs = l.t.controle<QComboBox>("Lecteurs");
         const QString lecteur = lecteurs->currentText();
         QCOMPARE(l.m->RepDisk().value(lecteur), l.dossier);
-        l.m->ouvreDossier(l.t.prog());
-        l.m->LecteursClick(lecteurs->currentIndex()); // back to the folder remembered there
-        QCOMPARE(l.m->RepCourant(), l.t.prog());
-        l.m->ouvreDossier(l.dossier);
+        l.m->parcours().ouvreDossier(l.t.prog());
+        l.m->parcours().LecteursClick(lecteurs->currentIndex()); // back to the folder remembered there
+        QCOMPARE(l.m->parcours().RepCourant(), l.t.prog());
+        l.m->parcours().ouvreDossier(l.dossier);
         l.clique("ExploFics");
         QCOMPARE(l.t.programmesLances,
                  QList<QStringList>({{QStringLiteral("xdg-open"), l.dossier + "/"}}));
@@ -226,18 +227,18 @@ private slots:
         auto* filtres = l.t.controle<QComboBox>("FilterComboBox1");
         filtres->setCurrentIndex(1);
         arbre->setCurrentIndex(modele->index(l.dossier + "/sous"));
-        l.m->ArbreDblClick();
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/sous/");
+        l.m->parcours().ArbreDblClick();
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/sous/");
         QCOMPARE(filtres->currentIndex(), 0);
         QCOMPARE(l.noms(), QStringList({"x.png"}));
         // A folder that went away changes nothing and says nothing.
         arbre->setCurrentIndex(modele->index(l.dossier));
         QVERIFY(QDir(l.dossier).removeRecursively());
-        l.m->ArbreDblClick();
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/sous/");
+        l.m->parcours().ArbreDblClick();
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/sous/");
         QVERIFY(l.t.invite.posees.isEmpty());
         // Changing drive from a folder that went away: label 70, then the program's folder.
-        l.m->LecteursClick(l.t.controle<QComboBox>("Lecteurs")->currentIndex());
+        l.m->parcours().LecteursClick(l.t.controle<QComboBox>("Lecteurs")->currentIndex());
         QCOMPARE(l.t.invite.posees.size(), 1);
         QCOMPARE(l.t.invite.posees[0].texte, l.m->Libelle(70));
         QCOMPARE(l.t.invite.posees[0].genre, GenreMessage::Erreur);
@@ -246,18 +247,18 @@ private slots:
     void historique() {
         Liste l({"a.jpg", "B&B.jpg"});
         auto* histo = l.t.controle<QMenu>("MenuHisto");
-        l.m->ajouteHistorique(l.dossier + "/a.jpg");
-        l.m->ajouteHistorique(l.dossier + "/B&B.jpg");
-        l.m->ajouteHistorique(l.dossier + "/a.jpg");
-        l.m->ajouteHistorique(l.dossier + "/A.jpg"); // differs by case: another item
+        l.m->parcours().ajouteHistorique(l.dossier + "/a.jpg");
+        l.m->parcours().ajouteHistorique(l.dossier + "/B&B.jpg");
+        l.m->parcours().ajouteHistorique(l.dossier + "/a.jpg");
+        l.m->parcours().ajouteHistorique(l.dossier + "/A.jpg"); // differs by case: another item
         QCOMPARE(histo->actions().size(), 4); // three items above the separator
         QCOMPARE(histo->actions().at(1)->data().toString(), l.dossier + "/B&B.jpg");
         QCOMPARE(histo->actions().at(1)->text(), l.dossier + "/B&&B.jpg");
         QVERIFY(histo->actions().last()->isSeparator());
-        l.m->ouvreDossier(l.t.prog());
+        l.m->parcours().ouvreDossier(l.t.prog());
         l.t.controle<QTabWidget>("PageControl1")->setCurrentIndex(2);
         histo->actions().at(1)->trigger();
-        QCOMPARE(l.m->RepCourant(), l.dossier + "/");
+        QCOMPARE(l.m->parcours().RepCourant(), l.dossier + "/");
         QCOMPARE(l.choisis(), QStringList({"B&B.jpg"}));
         QCOMPARE(l.t.controle<QTabWidget>("PageControl1")->currentIndex(), 0);
         QVERIFY(QFile::remove(l.dossier + "/a.jpg"));
@@ -273,7 +274,7 @@ private slots:
         visu->trigger();
         QVERIFY(!visu->isChecked());
         QCOMPARE(l.choisis(), QStringList({"c.jpg"}));
-        QCOMPARE(l.m->DernierIndex(), 2);
+        QCOMPARE(l.m->parcours().DernierIndex(), 2);
         visu->trigger();
         QVERIFY(visu->isChecked());
     }

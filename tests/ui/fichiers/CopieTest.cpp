@@ -8,15 +8,12 @@
 #include "support/ProgrammeSurPhotos.h"
 #include "core/acces/ListeLiens.h"
 #include "ui/acces/CommandesAcces.h"
-#include "ui/fichiers/TFicheRenommer.h"
-#include "ui/fichiers/TRemplace.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -28,16 +25,9 @@ struct Copie : ProgrammeSurPhotos {
         cible = t.racine.path() + "/cible";
         QDir().mkpath(cible);
     }
-    Dialogue choixRep{t, "TChoixRep"};
     Dialogue remplace{t, "TRemplace"};
-    // Chooses the destination folder in the chooser, then lets the batch go on.
-    void choisitCible() {
-        t.invite.dossiers = {cible};
-        quand("TChoixRep", [this] {
-            choixRep.clique("edit1Parcourir");
-            choixRep.clique("btOk");
-        });
-    }
+    // The destination chooser answers the target folder.
+    void choisitCible() { t.fichiers.reponsesDestination = {cible + "/"}; }
     QString champRemplace(const char* nom) const {
         return remplace.dans<QLabel>(nom)->text();
     }
@@ -57,12 +47,9 @@ private slots:
         c.demarre();
         c.selectionne({"a.png"});
         const QString message = c.champ("Ms");
-        c.t.invite.dossiers = {c.dossier};
-        c.quand("TChoixRep", [&] {
-            c.choixRep.clique("edit1Parcourir");
-            c.choixRep.clique("btOk");
-        });
+        c.t.fichiers.reponsesDestination = {c.dossier + "/"};
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
+        QCOMPARE(c.t.fichiers.destinations.first().titre, c.m->Libelle(93));
         QCOMPARE(QDir(c.dossier).entryList(QDir::Files), QStringList{"a.png"});
         QVERIFY(c.t.invite.posees.isEmpty());
         QCOMPARE(c.champ("Ms"), message);
@@ -77,6 +64,7 @@ private slots:
         c.demarre();
         c.selectionne({"a.png"});
         c.choisitCible();
+        c.t.fichiers.remplacementReel = true;
         bool vu = false;
         c.quand("TRemplace", [&] {
             vu = true;
@@ -96,12 +84,14 @@ private slots:
         });
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
         QVERIFY(vu);
+        QCOMPARE(c.t.fichiers.remplacements.first().nombre, 1);
         QCOMPARE(lisFichier(c.cible + "/a.png"), lisFichier(c.chemin("a.png")));
         QCOMPARE(c.champ("Ms"), c.m->Libelle(314));
     }
 
-    // The existing file renamed out of the way: the question closes with replace, and nothing
-    // is destroyed; a taken name keeps the question open.
+    // The existing file renamed out of the way from the real question, the rename dialog
+    // answering: the question closes with replace, and nothing is destroyed; a taken name keeps
+    // the question open.
     void renommerLExistantNeDetruitRien() {
         Copie c;
         QVERIFY(ecrisFichier(c.chemin("a.jpg"), "nouveau"));
@@ -110,25 +100,21 @@ private slots:
         c.demarre();
         c.selectionne({"a.jpg"});
         c.choisitCible();
-        auto* renommer = c.t.controle<TFicheRenommer>("TFicheRenommer");
-        const auto renomme = [&](const QString& nom) {
-            QTimer::singleShot(0, renommer, [&, nom] {
-                QCOMPARE(renommer->windowTitle(), c.m->Libelle(114));
-                QCOMPARE(renommer->findChild<QLineEdit*>("Extension")->text(), QStringLiteral(".jpg"));
-                renommer->findChild<QLineEdit*>("EdNomFic")->setText(nom);
-                QTest::mouseClick(renommer->findChild<QPushButton*>("Ok"), Qt::LeftButton);
-            });
-        };
+        c.t.fichiers.remplacementReel = true;
+        c.t.fichiers.reponsesRenommage = {{ReponseRenommage::Ok, "pris"}, {ReponseRenommage::Ok, "a ancien"}};
         c.quand("TRemplace", [&] {
-            renomme(QStringLiteral("pris"));
             c.remplace.clique("Renommer");
             QCOMPARE(c.t.invite.posees.last().texte,
                      QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!"));
             QVERIFY(c.remplace.fenetre()->isVisible());
-            renomme(QStringLiteral("a ancien"));
             c.remplace.clique("Renommer");
         });
         QTest::mouseClick(c.ProgrammeSurPhotos::bouton("CopieFic"), Qt::LeftButton);
+        QCOMPARE(c.t.fichiers.renommages.size(), 2);
+        QCOMPARE(c.t.fichiers.renommages.first().titre, c.m->Libelle(114));
+        QCOMPARE(c.t.fichiers.renommages.first().nom, QStringLiteral("a"));
+        QCOMPARE(c.t.fichiers.renommages.first().extension, QStringLiteral(".jpg"));
+        QCOMPARE(c.t.fichiers.renommages.first().dossier, c.cible + "/");
         QCOMPARE(lisFichier(c.cible + "/a.jpg"), "nouveau");
         QCOMPARE(lisFichier(c.cible + "/a ancien.jpg"), "ancien");
         QCOMPARE(lisFichier(c.cible + "/pris.jpg"), "pris");

@@ -15,8 +15,10 @@
 
 namespace {
 
+// The rename dialog is the subject here: its question goes to the real dialog unless a test
+// scripts the answer.
 struct Renommer : ProgrammeSurPhotos, Dialogue {
-    Renommer() : Dialogue(t, "TFicheRenommer") {}
+    Renommer() : Dialogue(t, "TFicheRenommer") { t.fichiers.renommageReel = true; }
     TFicheRenommer* fiche() const { return t.controle<TFicheRenommer>("TFicheRenommer"); }
     QLineEdit* champ(const char* nom) const { return dans<QLineEdit>(nom); }
     QPushButton* bouton(const char* nom) const { return dans<QPushButton>(nom); }
@@ -76,11 +78,14 @@ private slots:
         QCOMPARE(r.liste()->count(), 12);
 
         r.selectionne(r.fichiers());
-        r.quand("TFicheRenommer", [&] {
-            QCOMPARE(r.fiche()->windowTitle(), r.m->Libelle(104));
-            r.clique("Serier");
-        });
+        r.t.fichiers.renommageReel = false;
+        r.t.fichiers.reponsesRenommage = {{ReponseRenommage::Serie, {}, "Image", "13"}};
         QTest::mouseClick(r.ProgrammeSurPhotos::bouton("DupliFic"), Qt::LeftButton);
+        const DemandeRenommage& d = r.t.fichiers.renommages.last();
+        QCOMPARE(d.titre, r.m->Libelle(104));
+        QVERIFY(d.serie);
+        QCOMPARE(d.racine, QStringLiteral("Image"));
+        QCOMPARE(d.compteur, QStringLiteral("13"));
         QCOMPARE(r.fichiers().size(), 24);
         QCOMPARE(r.fichiers().last(), QStringLiteral("Image24.jpg"));
         QCOMPARE(r.largeur("Image24.jpg"), 21);
@@ -167,11 +172,8 @@ private slots:
         noms.append("Image03.jpg");
         r.demarre();
         r.selectionne(noms);
-        r.quand("TFicheRenommer", [&] {
-            r.tape("Racine", "Image");
-            r.tape("Compteur", "01");
-            r.clique("Serier");
-        });
+        r.t.fichiers.renommageReel = false;
+        r.t.fichiers.reponsesRenommage = {{ReponseRenommage::Serie, {}, "Image", "01"}};
         QTest::mouseClick(r.ProgrammeSurPhotos::bouton("renom"), Qt::LeftButton);
         QCOMPARE(r.fichiers().size(), 5);
         QVERIFY(r.fichiers().contains("p00.jpg"));

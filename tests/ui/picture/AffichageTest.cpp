@@ -1,4 +1,5 @@
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
@@ -51,17 +52,17 @@ private slots:
                 a.champ("TailleImage").endsWith(a.m->Libelle(386)));
         QVERIFY(!a.champ("DateFic").isEmpty());
         QCOMPARE(a.t.controle<QLabel>("NomImage")->text(), a.dossier + "/a.png");
-        QCOMPARE(a.m->CommandeEdition(), a.dossier + "/a.png");
+        QCOMPARE(a.m->parcours().CommandeEdition(), a.dossier + "/a.png");
         QVERIFY(a.t.controle<QAction>("ExecuterFic")->isEnabled());
         QVERIFY(a.actif("Ajustements") && a.actif("Crop"));
         auto* histo = a.t.controle<QMenu>("MenuHisto");
         QCOMPARE(histo->actions().first()->data().toString(), a.dossier + "/a.png");
-        QCOMPARE(a.m->DernierIndex(), 0);
+        QCOMPARE(a.m->parcours().DernierIndex(), 0);
         // The same entry again shows nothing new; after a refresh it is shown again.
         a.vue()->clear();
-        a.m->Fichiers1Click();
+        a.m->parcours().Fichiers1Click();
         QVERIFY(a.vue()->isEmpty());
-        a.m->ActuListe();
+        a.m->parcours().ActuListe();
         QVERIFY(!a.vue()->isEmpty());
     }
 
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(a.t.controle<QToolButton>("Crop")->styleSheet().isEmpty());
         QVERIFY(a.vue()->mouseMode() != PictureView::MouseMode::Select);
         QVERIFY(a.t.controle<QToolButton>("CurZoom")->isEnabled());
-        QVERIFY(!a.m->Modifiable());
+        QVERIFY(!a.m->parcours().Modifiable());
         QVERIFY(a.t.controle<QAction>("VoiranimationGIF")->isEnabled());
     }
 
@@ -124,27 +125,27 @@ private slots:
         a.montre("a.png");
         a.t.controle<QToolButton>("Crop")->click();
         emit a.vue()->rectangleDrawn(QRect(10, 10, 100, 50));
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
         QCOMPARE(a.vue()->picture().size(), QSize(100, 50));
         QCOMPARE(a.vue()->picture().pixel(0, 0), degrade(300, 200).pixel(10, 10));
         emit a.vue()->rectangleDrawn(QRect(0, 0, 50, 20));
-        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(a.m->parcours().NbModifs(), 2);
         QCOMPARE(a.vue()->fullSize(), QSize(50, 20));
         QVERIFY(a.actif("SauverImage"));
         QVERIFY(a.t.controle<QToolButton>("Crop")->isChecked()); // crop mode stays on
-        QCOMPARE(a.m->editeur().undoCount(), 2);
+        QCOMPARE(a.m->parcours().editeur().undoCount(), 2);
     }
 
     void formes169Et43GardentLaHauteur() {
         Affichage a;
         QVERIFY(imaging::writeImage(a.dossier + "/haute.png", degrade(1000, 1080), {}).isEmpty());
-        a.m->ActuListe();
+        a.m->parcours().ActuListe();
         a.montre("haute.png");
         a.t.controle<QToolButton>("redim169")->click();
         QCOMPARE(a.vue()->fullSize(), QSize(1920, 1080));
         a.t.controle<QToolButton>("redim43")->click();
         QCOMPARE(a.vue()->fullSize(), QSize(1440, 1080));
-        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(a.m->parcours().NbModifs(), 2);
         QVERIFY(a.t.invite.posees.isEmpty());
         // A picture shown from a reduced decode is loaded at full size before it is edited.
         a.montre("grande.jpg");
@@ -169,12 +170,12 @@ private slots:
         QVERIFY(!a.vue()->isEmpty());
         for (const char* nom : {"a.png", "grande.jpg", "c.gif", "d.jpg"})
             QVERIFY(QFile::remove(a.dossier + u'/' + QString::fromLatin1(nom)));
-        a.m->ActuListe();
+        a.m->parcours().ActuListe();
         QVERIFY(a.vue()->isEmpty());
         QCOMPARE(a.vue()->emptyCaption(), a.m->Titre());
         for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic", "NomImage"})
             QVERIFY2(a.champ(champ).isEmpty(), champ);
-        QVERIFY(a.m->cheminAffiche().isEmpty());
+        QVERIFY(a.m->parcours().cheminAffiche().isEmpty());
         QVERIFY(!a.actif("Crop"));
     }
 
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(imaging::writeImage(a.dossier + "/tmp.png", degrade(40, 30), {}).isEmpty());
         QCOMPARE(::rename((dossier + "/tmp.png").constData(), (dossier + "/caf\xe9.png").constData()), 0);
         QCOMPARE(::mkdir((dossier + "/\xe9t\xe9").constData(), 0755), 0);
-        a.m->ActuListe();
+        a.m->parcours().ActuListe();
         auto* liste = a.t.controle<QListWidget>("Fichiers");
         QCOMPARE(liste->count(), 5);
         const int latin = 2; // a.png, c.gif, caf?.png: sorted by text
@@ -197,9 +198,9 @@ private slots:
             QCOMPARE(a.vue()->fullSize(), QSize(40, 30));
             QCOMPARE(a.champ("DimensionsImage"), QStringLiteral("40 x 30 x 16Mc"));
             QVERIFY(!a.champ("DateFic").isEmpty());
-            QVERIFY(a.m->LectureSeule()); // the writer could not reach it
+            QVERIFY(a.m->parcours().LectureSeule()); // the writer could not reach it
             liste->setCurrentRow(0);
-            QCOMPARE(a.m->cheminAffiche(), a.dossier + "/a.png");
+            QCOMPARE(a.m->parcours().cheminAffiche(), a.dossier + "/a.png");
             a.t.controle<QToolButton>("ActuAffich")->click();
         }
         QVERIFY(a.t.invite.posees.isEmpty());
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(a.t.invite.posees.size(), 1);
         QVERIFY(a.t.invite.posees[0].texte.startsWith(a.m->Libelle(480)));
         QVERIFY(a.t.invite.posees[0].texte.contains(trouves.first()->text()));
-        QCOMPARE(a.m->RepCourant(), a.dossier + u'/');
+        QCOMPARE(a.m->parcours().RepCourant(), a.dossier + u'/');
         a.m->close();
     }
 

@@ -1,6 +1,7 @@
 // The save-parameter palette: its controls and their rules, showing and hiding it, dragging it,
 // and its values kept across a restart.
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "imaging/ImageWriter.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
@@ -122,7 +123,7 @@ private slots:
         auto* sauver = t.controle<QToolButton>("SauverImage");
         QEvent activation(QEvent::WindowActivate);
         liste->setCurrentRow(1); // the GIF is shown, never edited
-        QCOMPARE(m->cheminAffiche(), dossier + "/b.gif");
+        QCOMPARE(m->parcours().cheminAffiche(), dossier + "/b.gif");
         QApplication::sendEvent(t.fenetres.paramsI, &activation);
         QVERIFY(!sauver->isEnabled());
         liste->setCurrentRow(0);

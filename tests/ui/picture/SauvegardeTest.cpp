@@ -2,6 +2,7 @@
 // commands, the save-first question, saving in place with the palette's parameters, and save
 // and step.
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "imaging/TiffPages.h"
@@ -47,7 +48,7 @@ struct Atelier : ProgrammeSurPhotos {
     }
     void montre(const char* nom) {
         ProgrammeSurPhotos::montre(nom);
-        QCOMPARE(m->cheminAffiche(), chemin(nom));
+        QCOMPARE(m->parcours().cheminAffiche(), chemin(nom));
     }
     TParamsI* palette() { return t.fenetres.paramsI; }
 
@@ -77,7 +78,7 @@ private slots:
         QCOMPARE(alerte->height(), 0);
         a.rogne();
         a.m->commandesZoom().redim169Click(true);
-        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(a.m->parcours().NbModifs(), 2);
         QCOMPARE(alerte->maximumHeight(), 17);
         QCOMPARE(alerte->text(), a.m->Libelle(422));
         QCOMPARE(a.t.controle<QLabel>("DimensionsImage")->text(), QStringLiteral("--"));
@@ -89,15 +90,15 @@ private slots:
 
         a.t.invite.reponses = {Reponse::Non, Reponse::Oui, Reponse::Oui};
         QTest::mouseClick(alerte, Qt::LeftButton); // answered No: nothing changes
-        QCOMPARE(a.m->NbModifs(), 2);
+        QCOMPARE(a.m->parcours().NbModifs(), 2);
         QCOMPARE(a.t.invite.posees.last().texte, a.m->Libelle(423));
         QCOMPARE(a.t.invite.posees.last().boutons, Boutons::OuiNon);
         QTest::mouseClick(alerte, Qt::LeftButton);
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
         QCOMPARE(a.vue()->picture().size(), QSize(150, 100)); // back to the crop
         QCOMPARE(alerte->maximumHeight(), 17);
         QTest::mouseClick(alerte, Qt::LeftButton);
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(a.vue()->picture().convertToFormat(QImage::Format_RGB32),
                  imaging::loadImage(a.chemin("a.png")).image.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(alerte->maximumHeight(), 0);
@@ -157,24 +158,24 @@ private slots:
         const QByteArray avant = lisFichier(a.chemin("a.png"));
         a.rogne();
         a.t.invite.reponses = {Reponse::Non};
-        a.m->ActuAffichClick();
+        a.m->parcours().ActuAffichClick();
         const DemandeMessage& question = a.t.invite.posees.last();
         QCOMPARE(question.boutons, Boutons::OuiNon);
         QCOMPARE(question.texte,
                  u' ' + a.m->Libelle(440) + u'\r' + "[ " + a.chemin("a.png") + " ]");
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
 
         a.rogne();
         a.t.invite.reponses = {Reponse::Annuler}; // the question closed without an answer
-        a.m->ControleModif();
-        QCOMPARE(a.m->NbModifs(), 1);
+        a.m->parcours().ControleModif();
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
 
         a.t.invite.reponses = {Reponse::Oui};
-        a.m->ActuAffichClick();
-        QCOMPARE(a.m->NbModifs(), 0);
+        a.m->parcours().ActuAffichClick();
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
     }
 
@@ -187,13 +188,13 @@ private slots:
         a.t.invite.reponses = {Reponse::Oui};
         a.montre("b.png");
         QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
 
         a.rogne();
         const QByteArray b = lisFichier(a.chemin("b.png"));
         a.t.invite.reponses = {Reponse::Non}; // discarded: the list is re-read, c is shown
         a.montre("c.png");
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(a.vue()->fullSize(), QSize(300, 200));
         QCOMPARE(lisFichier(a.chemin("b.png")), b);
 
@@ -211,7 +212,7 @@ private slots:
         QVERIFY(QFile::setPermissions(a.chemin("a.png"), QFile::ReadOwner | QFile::ReadGroup));
         a.demarre();
         a.montre("a.png");
-        QVERIFY(a.m->LectureSeule());
+        QVERIFY(a.m->parcours().LectureSeule());
         const QByteArray avant = lisFichier(a.chemin("a.png"));
         a.rogne();
         QVERIFY(!a.bouton("SauverImage")->isEnabled());
@@ -221,15 +222,15 @@ private slots:
             sousUnAutreNom = true;
             QTest::mouseClick(a.t.controle<QDialog>("Tconvertion")->findChild<QPushButton*>("btAnnuler"), Qt::LeftButton);
         });
-        QVERIFY(!a.m->ControleModif());
+        QVERIFY(!a.m->parcours().ControleModif());
         QVERIFY(sousUnAutreNom);
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
-        QCOMPARE(a.m->NbModifs(), 1); // nothing was saved, so the edits stay
+        QCOMPARE(a.m->parcours().NbModifs(), 1); // nothing was saved, so the edits stay
 
         a.sauveSansModification(); // enabled by hand: the writer still refuses
         QVERIFY(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
     }
 
     // A write that fails leaves the old file byte for byte and the picture modified.
@@ -247,10 +248,10 @@ private slots:
         QVERIFY(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)));
         QVERIFY(a.t.invite.dernierMessage().contains(a.chemin("a.png")));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
         QVERIFY(a.bouton("SauverImage")->isEnabled());
         a.bouton("SauverImage")->click(); // and once the disk has room, it saves
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
         QCOMPARE(a.t.controle<QLabel>("DimensionsImage")->text(),
                  QStringLiteral("150 x 100 x 16Mc"));
@@ -271,7 +272,7 @@ private slots:
         }
         QVERIFY(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)));
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
     }
 
     // After "Oui", a save that did not happen stops the command that asked: the edited picture
@@ -293,8 +294,8 @@ private slots:
                 commande();
             }
             QVERIFY2(a.t.invite.dernierMessage().startsWith(a.m->Libelle(197)), quoi);
-            QVERIFY2(a.m->cheminAffiche() == a.chemin("a.png"), quoi);
-            QVERIFY2(a.m->NbModifs() == 1, quoi);
+            QVERIFY2(a.m->parcours().cheminAffiche() == a.chemin("a.png"), quoi);
+            QVERIFY2(a.m->parcours().NbModifs() == 1, quoi);
             QVERIFY2(a.vue()->fullSize() == rognee, quoi);
             QVERIFY2(a.liste()->currentItem()->text() == "a.png", quoi);
             QVERIFY2(lisFichier(a.chemin("a.png")) == avant, quoi);
@@ -309,8 +310,8 @@ private slots:
 
         a.t.invite.reponses = {Reponse::Non};
         a.liste()->setCurrentRow(1);
-        QCOMPARE(a.m->cheminAffiche(), a.chemin("b.png"));
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().cheminAffiche(), a.chemin("b.png"));
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(lisFichier(a.chemin("a.png")), avant);
     }
 
@@ -328,10 +329,10 @@ private slots:
         QVERIFY(a.t.invite.dernierMessage().startsWith(u' ' + a.m->Libelle(478)));
         QVERIFY(a.t.invite.dernierMessage().contains(a.chemin("pages.tif")));
         QCOMPARE(lisFichier(a.chemin("pages.tif")), avant);
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
         a.t.invite.reponses = {Reponse::Oui};
         a.bouton("SauverImage")->click();
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QCOMPARE(imaging::tiffPageCount(a.chemin("pages.tif")), 1);
 
         a.montre("a.png"); // one page: no question
@@ -339,7 +340,7 @@ private slots:
         const qsizetype questions = a.t.invite.posees.size();
         a.bouton("SauverImage")->click();
         QCOMPARE(a.t.invite.posees.size(), questions);
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
     }
 
     // An undo whose copy the memory budget dropped cannot be honoured: it is not offered.
@@ -349,13 +350,13 @@ private slots:
         a.demarre();
         a.montre("a.png");
         a.rogne();
-        QCOMPARE(a.m->NbModifs(), 1);
-        QVERIFY(!a.m->editeur().canUndo());
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
+        QVERIFY(!a.m->parcours().editeur().canUndo());
         const qsizetype questions = a.t.invite.posees.size();
         a.t.invite.reponses = {Reponse::Oui};
         QTest::mouseClick(a.t.controle<QLabel>("AlerteModif"), Qt::LeftButton);
         QCOMPARE(a.t.invite.posees.size(), questions);
-        QCOMPARE(a.m->NbModifs(), 1);
+        QCOMPARE(a.m->parcours().NbModifs(), 1);
     }
 
     // The TIFF compression of the palette, read back from the written files' tags.
@@ -387,7 +388,7 @@ private slots:
             QVERIFY(imaging::writeImage(a.chemin(nom), degrade(64, 48), {}).isEmpty());
         a.demarre();
         a.t.controle<QLineEdit>("selfics")->setText(QStringLiteral("*"));
-        a.m->ouvreDossier(a.dossier);
+        a.m->parcours().ouvreDossier(a.dossier);
         auto* pal = a.palette();
         pal->findChild<QCheckBox*>("Entrel")->setChecked(true);
         pal->findChild<QCheckBox*>("JpegGray")->setChecked(true);
@@ -421,7 +422,7 @@ private slots:
         a.montre("photo.jpg");
         a.rogne();
         a.bouton("SauverImage")->click();
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         const photo::Relue relue = photo::relis(a.chemin("photo.jpg"));
         QCOMPARE(relue.datePrise, QString::fromLatin1(photo::kDatePrise));
         QCOMPARE(relue.modele, QString::fromLatin1(photo::kModele));
@@ -435,7 +436,7 @@ private slots:
         a.montre("abimee.jpg");
         a.rogne();
         a.bouton("SauverImage")->click();
-        QCOMPARE(a.m->NbModifs(), 0);
+        QCOMPARE(a.m->parcours().NbModifs(), 0);
         QVERIFY2(barre->text().startsWith(a.m->Libelle(482)), qPrintable(barre->text()));
         QCOMPARE(photo::relis(a.chemin("abimee.jpg")).champsExif, 0);
     }
@@ -447,22 +448,22 @@ private slots:
         a.montre("a.png");
         a.rogne();
         a.t.controle<QAction>("Sauvesuiv1")->trigger();
-        QCOMPARE(a.m->cheminAffiche(), a.chemin("b.png"));
+        QCOMPARE(a.m->parcours().cheminAffiche(), a.chemin("b.png"));
         QCOMPARE(imaging::loadImage(a.chemin("a.png")).image.size(), QSize(150, 100));
         QVERIFY(a.t.invite.posees.isEmpty());
 
         const QByteArray b = lisFichier(a.chemin("b.png"));
         a.t.controle<QToolButton>("SpinButton1Bas")->click(); // nothing to save: just moves
-        QCOMPARE(a.m->cheminAffiche(), a.chemin("c.png"));
+        QCOMPARE(a.m->parcours().cheminAffiche(), a.chemin("c.png"));
         QCOMPARE(lisFichier(a.chemin("b.png")), b);
 
         a.rogne();
         a.t.controle<QToolButton>("SpinButton1Haut")->click();
-        QCOMPARE(a.m->cheminAffiche(), a.chemin("b.png"));
+        QCOMPARE(a.m->parcours().cheminAffiche(), a.chemin("b.png"));
         QCOMPARE(imaging::loadImage(a.chemin("c.png")).image.size(), QSize(150, 100));
         a.rogne();
         a.t.controle<QAction>("SauvPrec1")->trigger();
-        QCOMPARE(a.m->cheminAffiche(), a.chemin("a.png"));
+        QCOMPARE(a.m->parcours().cheminAffiche(), a.chemin("a.png"));
         QCOMPARE(imaging::loadImage(a.chemin("b.png")).image.size(), QSize(150, 100));
     }
 };

@@ -1,4 +1,5 @@
 #include "support/DebutTestUI.h"
+#include "ui/browse/CommandesParcours.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -22,8 +23,8 @@ struct Zoom : ProgrammeSurPhotos {
         QImage image(2000, 1000, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         vue->setPicture(image);
-        m->ActiveCommandes(true); // as when a file is shown
-        m->AjusteVue();
+        m->parcours().ActiveCommandes(true); // as when a file is shown
+        m->parcours().AjusteVue();
     }
     QString ms() { return champ("Ms"); }
 };

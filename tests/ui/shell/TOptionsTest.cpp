@@ -187,24 +187,17 @@ private slots:
 
     void choixParLesSelecteurs() {
         Options o;
-        o.t.invite.dossiers = {QStringLiteral("/tmp")};
         o.t.invite.executables = {QStringLiteral("/usr/bin/env")};
-        // "Chercher" opens the destination chooser; its own folder browser picks /tmp.
-        auto* choix = o.t.controle<QDialog>("TChoixRep");
-        const auto ferme = [&](const char* bouton) {
-            QTimer::singleShot(0, choix, [&, bouton] {
-                if (QString::fromLatin1(bouton) == QLatin1String("btOk"))
-                    QTest::mouseClick(choix->findChild<QToolButton*>("edit1Parcourir"), Qt::LeftButton);
-                QTest::mouseClick(choix->findChild<QPushButton*>(bouton), Qt::LeftButton);
-            });
-        };
-        ferme("btOk");
+        // "Chercher" asks the destination chooser, starting on the field's folder.
+        const QString depart = o.dans<QLineEdit>("Repertoire")->text();
+        o.t.fichiers.reponsesDestination = {QStringLiteral("/tmp/"), QString()};
         o.clique("Chercher");
         o.clique("CherEdit");
+        QCOMPARE(o.t.fichiers.destinations.first().depart, depart);
         QCOMPARE(o.dans<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
         QCOMPARE(o.dans<QLineEdit>("editeur")->text(), QStringLiteral("/usr/bin/env"));
-        ferme("btAnnuler");
         o.clique("Chercher"); // cancelled: unchanged
+        QCOMPARE(o.t.fichiers.destinations.size(), 2);
         QCOMPARE(o.dans<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
         QCOMPARE(o.m->commandesDossiers().derniereDestination(), o.t.prog()); // until the options are applied
         o.clique("BtTwain");
