@@ -60,20 +60,20 @@ TMain::TMain(Environnement env, QWidget* parent)
 
 TMain::~TMain() = default;
 
-bool TMain::occupe() const { return gauge2_->value() != 0; }
+bool TMain::occupe() const { return z_.gauge2->value() != 0; }
 
-void TMain::afficheMessage(const QString& texte) { ms_->setText(texte); }
+void TMain::afficheMessage(const QString& texte) { z_.ms->setText(texte); }
 
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 
 SituationCommandes TMain::situation() const {
     SituationCommandes s;
-    if (parcours_) // none yet while the features are being built
-        parcours_->remplitSituation(s);
-    s.securite = secu_->isChecked();
+    if (c_.parcours) // none yet while the features are being built
+        c_.parcours->remplitSituation(s);
+    s.securite = z_.secu->isChecked();
     s.occupe = occupe();
-    s.rognage = zoom_ && zoom_->rognage();
-    s.vueZoomee = zoom_ && zoom_->VueZoomee();
+    s.rognage = c_.zoom && c_.zoom->rognage();
+    s.vueZoomee = c_.zoom && c_.zoom->VueZoomee();
     s.pressePapierImage = pressePapierImage_;
     return s;
 }
@@ -82,7 +82,7 @@ imaging::ProgressCallback TMain::progression() {
     // The bar moves with the work and, being non-zero, tells every command to wait; the window
     // repaints meanwhile but takes no input.
     return [this](int pourcent) {
-        gauge2_->setValue(std::max(1, pourcent));
+        z_.gauge2->setValue(std::max(1, pourcent));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     };
@@ -90,7 +90,7 @@ imaging::ProgressCallback TMain::progression() {
 
 imaging::ProgressCallback TMain::progressionSansRepeindre() {
     return [this](int pourcent) {
-        gauge2_->setValue(std::max(1, pourcent));
+        z_.gauge2->setValue(std::max(1, pourcent));
         return true;
     };
 }
@@ -117,16 +117,16 @@ QString TMain::lanceProgramme(const QString& programme, const QStringList& argum
 GardeOccupation TMain::occupation() {
     if (occupe())
         return {};
-    return GardeOccupation(gauge2_, [this] { appliqueEtatCommandes(); });
+    return GardeOccupation(z_.gauge2, [this] { appliqueEtatCommandes(); });
 }
 
 void TMain::QuitterClick() { close(); }
 
 void TMain::Splitter1Moved() {
-    if (zoom_->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
-        pleinEcran_->PleinEcranClick();
+    if (c_.zoom->VueZoomee()) // a zoomed view stays as it is; the full-screen viewer takes it over
+        c_.pleinEcran->PleinEcranClick();
     else
-        zoom_->AjusteVue();
+        c_.zoom->AjusteVue();
 }
 
 void TMain::Language1Click() {
@@ -151,11 +151,11 @@ void TMain::resizeEvent(QResizeEvent* e) {
     if (windowState() == Qt::WindowNoState &&
         (height() < HauteurMin || width() < LargeurMin))
         resize(std::max(width(), LargeurMin), std::max(height(), HauteurMin));
-    const int total = splitter1_->width() - splitter1_->handleWidth();
-    if (panelImage_->width() < MinSplitter1 || paneGauche_->width() < MinSplitter1)
-        splitter1_->setSizes({MinSplitter1, std::max(0, total - MinSplitter1)});
-    const int hauteur = splitter2_->height() - splitter2_->handleWidth();
-    if (panelFichiersSel_->height() < MinSplitter2 || pageControl1_->height() < MinSplitter2)
-        splitter2_->setSizes({MinSplitter2, std::max(0, hauteur - MinSplitter2)});
-    zoom_->AjusteVue();
+    const int total = z_.splitter1->width() - z_.splitter1->handleWidth();
+    if (z_.panelImage->width() < MinSplitter1 || z_.paneGauche->width() < MinSplitter1)
+        z_.splitter1->setSizes({MinSplitter1, std::max(0, total - MinSplitter1)});
+    const int hauteur = z_.splitter2->height() - z_.splitter2->handleWidth();
+    if (z_.panelFichiersSel->height() < MinSplitter2 || z_.pageControl1->height() < MinSplitter2)
+        z_.splitter2->setSizes({MinSplitter2, std::max(0, hauteur - MinSplitter2)});
+    c_.zoom->AjusteVue();
 }

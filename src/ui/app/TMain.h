@@ -7,6 +7,8 @@
 #include "ui/services/Session.h"
 #include "ui/services/Controles.h"
 #include "Environnement.h"
+#include "CommandesFenetre.h"
+#include "ZonesFenetre.h"
 #include "GardeOccupation.h"
 #include "core/shell/EtatCommandes.h"
 #include "core/shell/FormeOptions.h"
@@ -20,35 +22,6 @@
 #include <QMap>
 #include <QPointer>
 
-#include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QProgressBar;
-class QSplitter;
-class QTabWidget;
-class QTextBrowser;
-class QToolButton;
-class QTreeView;
-class QTreeWidget;
-class CommandesAcces;
-class CommandesParcours;
-class CommandesCopie;
-class CommandesDossiers;
-class CommandesEditeur;
-class CommandesNoms;
-class CommandesRenommer;
-class CommandesConvertir;
-class CommandesMiniatures;
-class CommandesPleinEcran;
-class CommandesEdition;
-class CommandesZoom;
-class PictureView;
 struct Fenetres;
 
 // The main window, a frame: it builds the folder pane on the left, the picture area on the
@@ -132,12 +105,12 @@ public:
     QString dossierBureau() const override { return env_.dossierBureau; }
 
     // The features, for the windows built after this one and for tests.
-    CommandesParcours& parcours() { return *parcours_; }
-    CommandesZoom& commandesZoom() { return *zoom_; }
-    CommandesEdition& commandesEdition() { return *edition_; }
-    CommandesAcces& commandesAcces() { return *acces_; }
-    CommandesDossiers& commandesDossiers() { return *choixDossiers_; }
-    CommandesCopie& commandesCopie() { return *copie_; }
+    CommandesParcours& parcours() { return *c_.parcours; }
+    CommandesZoom& commandesZoom() { return *c_.zoom; }
+    CommandesEdition& commandesEdition() { return *c_.edition; }
+    CommandesAcces& commandesAcces() { return *c_.acces; }
+    CommandesDossiers& commandesDossiers() { return *c_.choixDossiers; }
+    CommandesCopie& commandesCopie() { return *c_.copie; }
     // Which feature owns each control, and the controls wired to a command.
     const ProprietairesControles& proprietaires() const { return proprietaires_; }
 
@@ -204,49 +177,7 @@ private:
     bool pressePapierImage_ = true; // the clipboard held a picture when the menu last opened
     QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     ProprietairesControles proprietaires_; // which feature owns each control
-    std::unique_ptr<CommandesParcours> parcours_;
-    std::unique_ptr<CommandesZoom> zoom_;
-    std::unique_ptr<CommandesEdition> edition_;
-    std::unique_ptr<CommandesAcces> acces_;
-    std::unique_ptr<CommandesDossiers> choixDossiers_;
-    std::unique_ptr<CommandesCopie> copie_;
-    std::unique_ptr<CommandesNoms> noms_;
-    std::unique_ptr<CommandesRenommer> renommer_;
-    std::unique_ptr<CommandesConvertir> convertir_;
-    std::unique_ptr<CommandesMiniatures> miniatures_;
-    std::unique_ptr<CommandesPleinEcran> pleinEcran_;
-    std::unique_ptr<CommandesEditeur> editeur_;
 
-    // Controls that the window's own code uses; every control is also found by objectName.
-    QSplitter* splitter1_ = nullptr;
-    QSplitter* splitter2_ = nullptr;
-    QWidget* paneGauche_ = nullptr;
-    QWidget* panelFichiersSel_ = nullptr;
-    QTabWidget* pageControl1_ = nullptr;
-    QTabWidget* pageControl2_ = nullptr;
-    QComboBox* lecteurs_ = nullptr;
-    QListWidget* dossiers_ = nullptr;
-    QTreeView* arbre_ = nullptr;
-    QLineEdit* selfics_ = nullptr;
-    QComboBox* filterComboBox1_ = nullptr;
-    QListWidget* fichiers_ = nullptr;
-    QTreeWidget* treeView1_ = nullptr;
-    QListWidget* lhtml_ = nullptr;
-    QWidget* panelImage_ = nullptr;
-    PictureView* reducimage_ = nullptr;
-    QListWidget* imageEnMView1_ = nullptr;
-    QTextBrowser* htmlLite1_ = nullptr;
-    QProgressBar* gauge2_ = nullptr;
-    QLabel* nomImage_ = nullptr;
-    QLabel* alerteModif_ = nullptr;
-    QWidget* panel2_ = nullptr;
-    QComboBox* incrmentZoom_ = nullptr;
-    QCheckBox* turbo_ = nullptr;
-    QToolButton* editeAvec_ = nullptr;
-    QLabel* ms_ = nullptr;
-    QMenu* menu1_ = nullptr;
-    QMenu* fichier_ = nullptr;
-    QAction* visuAuto_ = nullptr;
-    QAction* secu_ = nullptr;
-    QAction* rechercheVisuelle_ = nullptr;
+    CommandesFenetre c_; // the features
+    ZonesFenetre z_;     // the controls built, for the frame's own code
 };

@@ -64,7 +64,7 @@ void TMain::installeBulles() {
 }
 
 QString TMain::texteRepos() const {
-    return parcours_->NbModifs() > 0 && secu_->isChecked() ? Libelle(434) : titre_;
+    return c_.parcours->NbModifs() > 0 && z_.secu->isChecked() ? Libelle(434) : titre_;
 }
 
 QString TMain::texteBulle(const QObject* controle) const {
@@ -77,7 +77,7 @@ QString TMain::texteBulle(const QObject* controle) const {
         return QString::fromUtf8(b->texte);
     if (auto* bouton = qobject_cast<const QAbstractButton*>(controle))
         return bouton->text();
-    return parcours_->RepCourant(); // Dossiers and Fichiers
+    return c_.parcours->RepCourant(); // Dossiers and Fichiers
 }
 
 bool TMain::eventFilter(QObject* objet, QEvent* e) {
@@ -89,14 +89,14 @@ bool TMain::eventFilter(QObject* objet, QEvent* e) {
             // Only over the bare background, not over a control inside it.
             if (e->type() == QEvent::MouseMove &&
                 !w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                ms_->setText(texteRepos());
+                z_.ms->setText(texteRepos());
             return QMainWindow::eventFilter(objet, e);
         }
-    if (objet == editeAvec_ && !editeAvec_->isEnabled())
+    if (objet == z_.editeAvec && !z_.editeAvec->isEnabled())
         return QMainWindow::eventFilter(objet, e);
-    if (objet->objectName() == QLatin1String("CurZoom") && zoom_->rognage())
+    if (objet->objectName() == QLatin1String("CurZoom") && c_.zoom->rognage())
         return QMainWindow::eventFilter(objet, e);
     if (bulleDe(objet))
-        ms_->setText(texteBulle(objet));
+        z_.ms->setText(texteBulle(objet));
     return QMainWindow::eventFilter(objet, e);
 }

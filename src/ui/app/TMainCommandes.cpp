@@ -13,6 +13,11 @@
 #include "ui/presentation/CommandesPleinEcran.h"
 #include "ui/shell/InviteFichiersFenetres.h"
 
+CommandesFenetre::CommandesFenetre() = default;
+
+// Destroyed with every feature type complete.
+CommandesFenetre::~CommandesFenetre() = default;
+
 // The features of the window, each handed the services it uses and a way to its own controls.
 // A service one feature offers another is passed to it here; where the other comes later, a
 // call through the frame's pointer stands for it, made only once both exist.
@@ -26,54 +31,54 @@ void TMain::construitCommandes() {
     Session& session = *this;
 
     // Browsing first: the list and the shown picture are what the others work on.
-    parcours_ = std::make_unique<CommandesParcours>(controles("Parcours"), paroles, occupation,
+    c_.parcours = std::make_unique<CommandesParcours>(controles("Parcours"), paroles, occupation,
                                                     regle, session, env_.budgetAnnulations, this);
-    SelectionListe& selection = *parcours_;
-    ParcoursListe& parcours = *parcours_;
-    ImageCourante& affichee = *parcours_;
+    SelectionListe& selection = *c_.parcours;
+    ParcoursListe& parcours = *c_.parcours;
+    ImageCourante& affichee = *c_.parcours;
 
-    zoom_ = std::make_unique<CommandesZoom>(controles("Zoom"), paroles, occupation, regle, parcours,
+    c_.zoom = std::make_unique<CommandesZoom>(controles("Zoom"), paroles, occupation, regle, parcours,
                                             affichee, session,
-                                            [this] { pleinEcran_->PleinEcranClick(); }, this);
-    edition_ = std::make_unique<CommandesEdition>(
+                                            [this] { c_.pleinEcran->PleinEcranClick(); }, this);
+    c_.edition = std::make_unique<CommandesEdition>(
         controles("Edition"), paroles, occupation, regle, parcours, affichee, session,
-        [this] { return convertir_->enregistreSous(); }, this);
-    parcours_->branche(*zoom_, *edition_);
+        [this] { return c_.convertir->enregistreSous(); }, this);
+    c_.parcours->branche(*c_.zoom, *c_.edition);
     // A click on the picture's name: the left button opens the viewer, the right one asks for
     // the save button.
-    connect(parcours_.get(), &CommandesParcours::nomImageClique, this, [this](Qt::MouseButton b) {
+    connect(c_.parcours.get(), &CommandesParcours::nomImageClique, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
-            pleinEcran_->PleinEcranClick();
+            c_.pleinEcran->PleinEcranClick();
         else if (b == Qt::RightButton)
-            edition_->NomImageMouseUp();
+            c_.edition->NomImageMouseUp();
     });
-    acces_ = std::make_unique<CommandesAcces>(controles("Acces"), paroles, occupation, selection,
+    c_.acces = std::make_unique<CommandesAcces>(controles("Acces"), paroles, occupation, selection,
                                               parcours, affichee, session, this);
-    ListeLiens& liens = acces_->liens();
+    ListeLiens& liens = c_.acces->liens();
     auto* dialogues = new InviteFichiersFenetres(this);
     InviteFichiers& questions = env_.inviteFichiers ? *env_.inviteFichiers : *dialogues;
-    choixDossiers_ = std::make_unique<CommandesDossiers>(controles("Dossiers"), paroles, occupation,
+    c_.choixDossiers = std::make_unique<CommandesDossiers>(controles("Dossiers"), paroles, occupation,
                                                          selection, parcours, affichee, session,
                                                          liens, questions, this);
-    copie_ = std::make_unique<CommandesCopie>(controles("Copie"), paroles, occupation, selection,
-                                              parcours, affichee, session, *choixDossiers_, liens,
+    c_.copie = std::make_unique<CommandesCopie>(controles("Copie"), paroles, occupation, selection,
+                                              parcours, affichee, session, *c_.choixDossiers, liens,
                                               questions, this);
-    dialogues->poseDialogues(copie_->remplace(), copie_->renommer(), choixDossiers_->choixRep());
-    noms_ = std::make_unique<CommandesNoms>(controles("Noms"), paroles, occupation, regle,
+    dialogues->poseDialogues(c_.copie->remplace(), c_.copie->renommer(), c_.choixDossiers->choixRep());
+    c_.noms = std::make_unique<CommandesNoms>(controles("Noms"), paroles, occupation, regle,
                                             selection, parcours, affichee, liens, this);
-    renommer_ = std::make_unique<CommandesRenommer>(controles("Renommer"), paroles, occupation,
+    c_.renommer = std::make_unique<CommandesRenommer>(controles("Renommer"), paroles, occupation,
                                                     selection, parcours, affichee, session, liens,
-                                                    copie_->renommer(), copie_->remplace(), this);
-    convertir_ = std::make_unique<CommandesConvertir>(
+                                                    c_.copie->renommer(), c_.copie->remplace(), this);
+    c_.convertir = std::make_unique<CommandesConvertir>(
         controles("Convertir"), paroles, occupation, selection, parcours, affichee, session,
-        *choixDossiers_, *noms_, copie_->renommer(), copie_->remplace(), this);
-    miniatures_ = std::make_unique<CommandesMiniatures>(controles("Miniatures"), paroles,
+        *c_.choixDossiers, *c_.noms, c_.copie->renommer(), c_.copie->remplace(), this);
+    c_.miniatures = std::make_unique<CommandesMiniatures>(controles("Miniatures"), paroles,
                                                         occupation, selection, parcours, affichee,
-                                                        session, *choixDossiers_,
-                                                        copie_->remplace(), this);
-    pleinEcran_ = std::make_unique<CommandesPleinEcran>(controles("PleinEcran"), paroles,
+                                                        session, *c_.choixDossiers,
+                                                        c_.copie->remplace(), this);
+    c_.pleinEcran = std::make_unique<CommandesPleinEcran>(controles("PleinEcran"), paroles,
                                                         occupation, selection, parcours, affichee,
-                                                        *zoom_, this);
-    editeur_ = std::make_unique<CommandesEditeur>(controles("Editeur"), paroles, occupation,
+                                                        *c_.zoom, this);
+    c_.editeur = std::make_unique<CommandesEditeur>(controles("Editeur"), paroles, occupation,
                                                   selection, parcours, affichee, session, this);
 }

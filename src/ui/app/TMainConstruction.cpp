@@ -77,17 +77,17 @@ void TMain::construitZones() {
     auto* l = colonne(centre);
     l->addWidget(construitBarreAcces());
 
-    splitter1_ = nomme<QSplitter>("Splitter1", centre);
-    splitter1_->setOrientation(Qt::Horizontal);
-    splitter1_->setHandleWidth(5);
-    splitter1_->setOpaqueResize(false); // drawn as a line while dragged
-    splitter1_->setChildrenCollapsible(false);
-    splitter1_->addWidget(construitPaneGauche());
-    splitter1_->addWidget(construitZoneImage());
-    splitter1_->setStretchFactor(0, 0);
-    splitter1_->setStretchFactor(1, 1);
-    connect(splitter1_, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
-    l->addWidget(splitter1_, 1);
+    z_.splitter1 = nomme<QSplitter>("Splitter1", centre);
+    z_.splitter1->setOrientation(Qt::Horizontal);
+    z_.splitter1->setHandleWidth(5);
+    z_.splitter1->setOpaqueResize(false); // drawn as a line while dragged
+    z_.splitter1->setChildrenCollapsible(false);
+    z_.splitter1->addWidget(construitPaneGauche());
+    z_.splitter1->addWidget(construitZoneImage());
+    z_.splitter1->setStretchFactor(0, 0);
+    z_.splitter1->setStretchFactor(1, 1);
+    connect(z_.splitter1, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
+    l->addWidget(z_.splitter1, 1);
     l->addWidget(construitBarreBas());
     setCentralWidget(centre);
 }
@@ -112,57 +112,57 @@ QWidget* TMain::construitBarreAcces() {
 }
 
 QWidget* TMain::construitPaneGauche() {
-    paneGauche_ = nomme<QWidget>("Pane_Gauche", this);
-    paneGauche_->setMinimumWidth(MinSplitter1);
-    auto* l = colonne(paneGauche_);
+    z_.paneGauche = nomme<QWidget>("Pane_Gauche", this);
+    z_.paneGauche->setMinimumWidth(MinSplitter1);
+    auto* l = colonne(z_.paneGauche);
 
-    splitter2_ = nomme<QSplitter>("Splitter2", paneGauche_);
-    splitter2_->setOrientation(Qt::Vertical);
-    splitter2_->setHandleWidth(4);
-    splitter2_->setChildrenCollapsible(false);
-    l->addWidget(splitter2_);
+    z_.splitter2 = nomme<QSplitter>("Splitter2", z_.paneGauche);
+    z_.splitter2->setOrientation(Qt::Vertical);
+    z_.splitter2->setHandleWidth(4);
+    z_.splitter2->setChildrenCollapsible(false);
+    l->addWidget(z_.splitter2);
 
-    panelFichiersSel_ = nomme<QWidget>("Panel_Fichiers_sel", splitter2_);
-    panelFichiersSel_->setMinimumHeight(MinSplitter2);
-    auto* haut = colonne(panelFichiersSel_);
-    pageControl2_ = nomme<QTabWidget>("PageControl2", panelFichiersSel_);
-    pageControl2_->setDocumentMode(true);
-    arbre_ = nomme<QTreeView>("Arbre", pageControl2_, QStringLiteral("Arborescence des dossiers"));
-    arbre_->setRootIsDecorated(false);
-    arbre_->setHeaderHidden(true);
-    pageControl2_->addTab(arbre_, QStringLiteral("Explorateur"));
-    auto* retro = nomme<QWidget>("Retro", pageControl2_);
+    z_.panelFichiersSel = nomme<QWidget>("Panel_Fichiers_sel", z_.splitter2);
+    z_.panelFichiersSel->setMinimumHeight(MinSplitter2);
+    auto* haut = colonne(z_.panelFichiersSel);
+    z_.pageControl2 = nomme<QTabWidget>("PageControl2", z_.panelFichiersSel);
+    z_.pageControl2->setDocumentMode(true);
+    z_.arbre = nomme<QTreeView>("Arbre", z_.pageControl2, QStringLiteral("Arborescence des dossiers"));
+    z_.arbre->setRootIsDecorated(false);
+    z_.arbre->setHeaderHidden(true);
+    z_.pageControl2->addTab(z_.arbre, QStringLiteral("Explorateur"));
+    auto* retro = nomme<QWidget>("Retro", z_.pageControl2);
     auto* lr = colonne(retro);
-    lecteurs_ = nomme<QComboBox>("Lecteurs", retro, QStringLiteral("Lecteurs"));
-    lecteurs_->addItems(volumesMontes());
-    dossiers_ = nomme<QListWidget>("Dossiers", retro, QStringLiteral("Dossiers"));
-    lr->addWidget(lecteurs_);
-    lr->addWidget(dossiers_, 1);
-    pageControl2_->addTab(retro, QStringLiteral("Rétro"));
-    pageControl2_->setCurrentWidget(retro);
-    haut->addWidget(pageControl2_, 1);
+    z_.lecteurs = nomme<QComboBox>("Lecteurs", retro, QStringLiteral("Lecteurs"));
+    z_.lecteurs->addItems(volumesMontes());
+    z_.dossiers = nomme<QListWidget>("Dossiers", retro, QStringLiteral("Dossiers"));
+    lr->addWidget(z_.lecteurs);
+    lr->addWidget(z_.dossiers, 1);
+    z_.pageControl2->addTab(retro, QStringLiteral("Rétro"));
+    z_.pageControl2->setCurrentWidget(retro);
+    haut->addWidget(z_.pageControl2, 1);
     auto* masques = new QHBoxLayout;
     masques->setSpacing(1);
-    selfics_ = nomme<QLineEdit>("selfics", panelFichiersSel_, QStringLiteral("Masque de noms"));
-    selfics_->setText(QStringLiteral("*"));
-    selfics_->setMaximumWidth(60);
-    filterComboBox1_ =
-        nomme<QComboBox>("FilterComboBox1", panelFichiersSel_, QStringLiteral("Filtre d'images"));
-    masques->addWidget(selfics_);
-    masques->addWidget(filterComboBox1_, 1);
+    z_.selfics = nomme<QLineEdit>("selfics", z_.panelFichiersSel, QStringLiteral("Masque de noms"));
+    z_.selfics->setText(QStringLiteral("*"));
+    z_.selfics->setMaximumWidth(60);
+    z_.filterComboBox1 =
+        nomme<QComboBox>("FilterComboBox1", z_.panelFichiersSel, QStringLiteral("Filtre d'images"));
+    masques->addWidget(z_.selfics);
+    masques->addWidget(z_.filterComboBox1, 1);
     haut->addLayout(masques);
 
-    pageControl1_ = nomme<QTabWidget>("PageControl1", splitter2_);
-    pageControl1_->setDocumentMode(true);
+    z_.pageControl1 = nomme<QTabWidget>("PageControl1", z_.splitter2);
+    z_.pageControl1->setDocumentMode(true);
     // The three tabs fit the narrowest pane.
-    pageControl1_->tabBar()->setUsesScrollButtons(false);
-    pageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
-    pageControl1_->setMinimumHeight(MinSplitter2);
-    auto* liste = nomme<QWidget>("Liste", pageControl1_);
+    z_.pageControl1->tabBar()->setUsesScrollButtons(false);
+    z_.pageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
+    z_.pageControl1->setMinimumHeight(MinSplitter2);
+    auto* liste = nomme<QWidget>("Liste", z_.pageControl1);
     auto* ll = colonne(liste);
-    fichiers_ = nomme<QListWidget>("Fichiers", liste, QStringLiteral("Fichiers"));
-    fichiers_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ll->addWidget(fichiers_, 1);
+    z_.fichiers = nomme<QListWidget>("Fichiers", liste, QStringLiteral("Fichiers"));
+    z_.fichiers->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ll->addWidget(z_.fichiers, 1);
     auto* navigation = new QHBoxLayout;
     navigation->setSpacing(1);
     const DefBouton nav[] = {{"DF_Debut", "Début", QStyle::SP_MediaSkipBackward},
@@ -173,47 +173,47 @@ QWidget* TMain::construitPaneGauche() {
     for (const auto& d : nav)
         navigation->addWidget(bouton(d.nom, liste, QString::fromUtf8(d.texte), d.icone));
     ll->addLayout(navigation);
-    pageControl1_->addTab(liste, QStringLiteral("Liste"));
-    treeView1_ = nomme<QTreeWidget>("TreeView1", pageControl1_, QStringLiteral("Fichiers triés"));
-    treeView1_->setHeaderHidden(true);
-    pageControl1_->addTab(treeView1_, QStringLiteral("Triées"));
-    lhtml_ = nomme<QListWidget>("lhtml", pageControl1_, QStringLiteral("Pages html"));
-    pageControl1_->addTab(lhtml_, QStringLiteral("html"));
-    return paneGauche_;
+    z_.pageControl1->addTab(liste, QStringLiteral("Liste"));
+    z_.treeView1 = nomme<QTreeWidget>("TreeView1", z_.pageControl1, QStringLiteral("Fichiers triés"));
+    z_.treeView1->setHeaderHidden(true);
+    z_.pageControl1->addTab(z_.treeView1, QStringLiteral("Triées"));
+    z_.lhtml = nomme<QListWidget>("lhtml", z_.pageControl1, QStringLiteral("Pages html"));
+    z_.pageControl1->addTab(z_.lhtml, QStringLiteral("html"));
+    return z_.paneGauche;
 }
 
 QWidget* TMain::construitZoneImage() {
-    panelImage_ = nomme<QWidget>("Panel_Image", this);
-    panelImage_->setMinimumWidth(MinSplitter1);
-    panelImage_->setAutoFillBackground(true);
-    auto* l = colonne(panelImage_);
-    auto* interieur = nomme<QWidget>("Panel_ImageetNomimage", panelImage_);
+    z_.panelImage = nomme<QWidget>("Panel_Image", this);
+    z_.panelImage->setMinimumWidth(MinSplitter1);
+    z_.panelImage->setAutoFillBackground(true);
+    auto* l = colonne(z_.panelImage);
+    auto* interieur = nomme<QWidget>("Panel_ImageetNomimage", z_.panelImage);
     auto* li = colonne(interieur);
-    nomImage_ = nomme<QLabel>("NomImage", interieur); // its text, the path, is its name
-    alerteModif_ = nomme<QLabel>("AlerteModif", interieur);
-    alerteModif_->setStyleSheet(QStringLiteral("background: aqua; color: black;"));
-    alerteModif_->setFixedHeight(0);
-    reducimage_ = nomme<PictureView>("reducimage", interieur, QStringLiteral("Image"));
-    imageEnMView1_ = nomme<QListWidget>("ImageEnMView1", interieur, QStringLiteral("Vignettes"));
-    imageEnMView1_->setViewMode(QListView::IconMode);
-    imageEnMView1_->hide();
-    htmlLite1_ = nomme<QTextBrowser>("htmlLite1", interieur, QStringLiteral("Page html"));
-    htmlLite1_->hide();
-    gauge2_ = nomme<QProgressBar>("Gauge2", interieur, QStringLiteral("Progression"));
-    gauge2_->setFixedHeight(3);
-    gauge2_->setTextVisible(false);
-    gauge2_->setRange(0, 100);
-    gauge2_->setValue(0);
-    nomImage_->setFixedHeight(18);
-    nomImage_->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    li->addWidget(alerteModif_);
-    li->addWidget(reducimage_, 1);
-    li->addWidget(imageEnMView1_, 1);
-    li->addWidget(htmlLite1_, 1);
-    li->addWidget(nomImage_);
-    li->addWidget(gauge2_);
+    z_.nomImage = nomme<QLabel>("NomImage", interieur); // its text, the path, is its name
+    z_.alerteModif = nomme<QLabel>("AlerteModif", interieur);
+    z_.alerteModif->setStyleSheet(QStringLiteral("background: aqua; color: black;"));
+    z_.alerteModif->setFixedHeight(0);
+    z_.reducimage = nomme<PictureView>("reducimage", interieur, QStringLiteral("Image"));
+    z_.imageEnMView1 = nomme<QListWidget>("ImageEnMView1", interieur, QStringLiteral("Vignettes"));
+    z_.imageEnMView1->setViewMode(QListView::IconMode);
+    z_.imageEnMView1->hide();
+    z_.htmlLite1 = nomme<QTextBrowser>("htmlLite1", interieur, QStringLiteral("Page html"));
+    z_.htmlLite1->hide();
+    z_.gauge2 = nomme<QProgressBar>("Gauge2", interieur, QStringLiteral("Progression"));
+    z_.gauge2->setFixedHeight(3);
+    z_.gauge2->setTextVisible(false);
+    z_.gauge2->setRange(0, 100);
+    z_.gauge2->setValue(0);
+    z_.nomImage->setFixedHeight(18);
+    z_.nomImage->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    li->addWidget(z_.alerteModif);
+    li->addWidget(z_.reducimage, 1);
+    li->addWidget(z_.imageEnMView1, 1);
+    li->addWidget(z_.htmlLite1, 1);
+    li->addWidget(z_.nomImage);
+    li->addWidget(z_.gauge2);
     l->addWidget(interieur);
-    return panelImage_;
+    return z_.panelImage;
 }
 
 // Two small arrows: save, then the previous (up) or next (down) entry.
@@ -295,29 +295,29 @@ QWidget* TMain::construitBarreBas() {
             b->setCheckable(true);
     }
     rangImage->addWidget(construitSpinButton1(bas));
-    incrmentZoom_ = nomme<QComboBox>("IncrmentZoom", bas, QStringLiteral("Pas du zoom"));
-    incrmentZoom_->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
+    z_.incrmentZoom = nomme<QComboBox>("IncrmentZoom", bas, QStringLiteral("Pas du zoom"));
+    z_.incrmentZoom->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
                              QStringLiteral("100"), QStringLiteral("200")});
     rangImage->addStretch(1);
-    rangZoom->addWidget(incrmentZoom_);
+    rangZoom->addWidget(z_.incrmentZoom);
     rangZoom->addStretch(1);
-    turbo_ = nomme<QCheckBox>("Turbo", bas);
-    turbo_->setText(QStringLiteral("Turbo"));
-    turbo_->hide();
-    editeAvec_ = bas->findChild<QToolButton*>(QStringLiteral("EditeAvec"));
+    z_.turbo = nomme<QCheckBox>("Turbo", bas);
+    z_.turbo->setText(QStringLiteral("Turbo"));
+    z_.turbo->hide();
+    z_.editeAvec = bas->findChild<QToolButton*>(QStringLiteral("EditeAvec"));
     haut->addLayout(grille);
 
-    panel2_ = nomme<QFrame>("Panel2", bas, QStringLiteral("Informations sur l'image"));
-    static_cast<QFrame*>(panel2_)->setFrameShape(QFrame::StyledPanel);
-    panel2_->setMinimumWidth(150);
+    z_.panel2 = nomme<QFrame>("Panel2", bas, QStringLiteral("Informations sur l'image"));
+    static_cast<QFrame*>(z_.panel2)->setFrameShape(QFrame::StyledPanel);
+    z_.panel2->setMinimumWidth(150);
     QFont info(QStringLiteral("Arial"), 8);
     info.setBold(true);
-    panel2_->setFont(info);
-    auto* lp = new QGridLayout(panel2_);
+    z_.panel2->setFont(info);
+    auto* lp = new QGridLayout(z_.panel2);
     lp->setContentsMargins(3, 1, 3, 1);
     lp->setSpacing(0);
     const auto champ = [&](const char* nom, int ligne, int colonneChamp, int etendue) {
-        auto* etiquette = nomme<QLabel>(nom, panel2_);
+        auto* etiquette = nomme<QLabel>(nom, z_.panel2);
         etiquette->setAlignment(Qt::AlignCenter);
         lp->addWidget(etiquette, ligne, colonneChamp, 1, etendue);
         return etiquette;
@@ -328,7 +328,7 @@ QWidget* TMain::construitBarreBas() {
     champ("DateFic", 2, 0, 2);
     champ("LbAttrib", 3, 0, 1);
     champ("Attributs", 3, 1, 1);
-    haut->addWidget(panel2_, 1);
+    haut->addWidget(z_.panel2, 1);
 
     auto* droite = new QVBoxLayout;
     droite->setSpacing(1);
@@ -344,12 +344,12 @@ QWidget* TMain::construitBarreBas() {
     haut->addLayout(droite);
     l->addLayout(haut, 1);
 
-    ms_ = nomme<QLabel>("Ms", bas); // read by screen readers as the text it shows
-    ms_->setText(QStringLiteral("Barre de messages"));
-    ms_->setFixedHeight(19);
-    ms_->setFrameShape(QFrame::Panel);
-    ms_->setAutoFillBackground(true);
-    ms_->setStyleSheet(QStringLiteral("background: white; color: navy; font: bold;"));
-    l->addWidget(ms_);
+    z_.ms = nomme<QLabel>("Ms", bas); // read by screen readers as the text it shows
+    z_.ms->setText(QStringLiteral("Barre de messages"));
+    z_.ms->setFixedHeight(19);
+    z_.ms->setFrameShape(QFrame::Panel);
+    z_.ms->setAutoFillBackground(true);
+    z_.ms->setStyleSheet(QStringLiteral("background: white; color: navy; font: bold;"));
+    l->addWidget(z_.ms);
     return bas;
 }

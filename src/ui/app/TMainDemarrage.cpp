@@ -39,7 +39,7 @@ void TMain::FormCreate() {
     bulles.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(bulles);
     titre_ = QStringLiteral("Lumeo 6");
-    reducimage_->setEmptyCaption(titre_);
+    z_.reducimage->setEmptyCaption(titre_);
     fichierAide_ = env_.ressources() + QStringLiteral("aide/");
     // What an earlier run left there goes; the folder is made anew, marked as the program's own.
     videDossierTemporaire(env_.dossierTemporaire);
@@ -62,22 +62,22 @@ void TMain::FormShow() {
     appliqueParametres();
 
     repDisk_.clear();
-    for (int i = 0; i < lecteurs_->count(); ++i)
-        repDisk_.insert(lecteurs_->itemText(i), QString());
+    for (int i = 0; i < z_.lecteurs->count(); ++i)
+        repDisk_.insert(z_.lecteurs->itemText(i), QString());
 
     QDir::setCurrent(env_.dossierProgramme);
-    acces_->charge();
-    choixDossiers_->chargeFavoris();
+    c_.acces->charge();
+    c_.choixDossiers->chargeFavoris();
     afficheAvisUnique();
     appliqueEtatFenetre();
 
-    if (parametres_.pasZoom < 0 || parametres_.pasZoom >= incrmentZoom_->count())
+    if (parametres_.pasZoom < 0 || parametres_.pasZoom >= z_.incrmentZoom->count())
         parametres_.pasZoom = 0;
-    incrmentZoom_->setCurrentIndex(parametres_.pasZoom);
-    zoom_->lisPasZoom();
+    z_.incrmentZoom->setCurrentIndex(parametres_.pasZoom);
+    c_.zoom->lisPasZoom();
 
     editeurCourant_ = parametres_.editeurPrefere;
-    choixDossiers_->setDerniereDestination(parametres_.repCopie);
+    c_.choixDossiers->setDerniereDestination(parametres_.repCopie);
 
     QString chemin = cheminLigneCommande(env_.arguments);
     if (!chemin.isEmpty()) {
@@ -94,29 +94,29 @@ void TMain::FormShow() {
     entreDernierRep();
     // What a conversion into this folder left half-made when it was ended goes.
     nettoieSortiesAbandonnees(parametres_.dernierRep);
-    parcours_->ouvreDossier(parametres_.dernierRep);
+    c_.parcours->ouvreDossier(parametres_.dernierRep);
     verifieDestination();
 
-    ms_->setText(titre_);
+    z_.ms->setText(titre_);
     setWindowTitle(titre_);
-    parcours_->image().nbModifs = 0;
+    c_.parcours->image().nbModifs = 0;
     if (!chemin.isEmpty())
-        parcours_->selectionneFichierLigneCommande(chemin);
-    if (parcours_->visuAuto())
-        parcours_->ActuListe();
-    const QString courant = sansSeparateurFinal(parcours_->RepCourant());
+        c_.parcours->selectionneFichierLigneCommande(chemin);
+    if (c_.parcours->visuAuto())
+        c_.parcours->ActuListe();
+    const QString courant = sansSeparateurFinal(c_.parcours->RepCourant());
     repDisk_[volumeDe(courant)] = courant;
 
     if (splash_)
         splash_->close(); // deleted on close
-    pageControl1_->setCurrentIndex(0);
+    z_.pageControl1->setCurrentIndex(0);
     if (fenetres_)
         fenetres_->options->montrePremierOnglet();
 }
 
 void TMain::appliqueParametres() {
     const Parametres& p = parametres_;
-    turbo_->setChecked(p.turbo);
+    z_.turbo->setChecked(p.turbo);
     move(p.gauche, p.haut);
     resize(p.largeur, p.hauteur);
     if (fenetres_ && fenetres_->gifAni)
@@ -125,8 +125,8 @@ void TMain::appliqueParametres() {
         fenetres_->paramsI->setValeurs(p.palette);
     appliquePoliceListes(p.police, p.taillePolice);
     appliquePositionOnglets(p.triFicPosTab);
-    splitter2_->setSizes({p.panelFichiersSel, std::max(0, splitter2_->height() - p.panelFichiersSel)});
-    splitter1_->setSizes({p.panelFichiers, std::max(0, splitter1_->width() - p.panelFichiers)});
+    z_.splitter2->setSizes({p.panelFichiersSel, std::max(0, z_.splitter2->height() - p.panelFichiersSel)});
+    z_.splitter1->setSizes({p.panelFichiers, std::max(0, z_.splitter1->width() - p.panelFichiers)});
     appliqueCouleurImage(p.coulImg);
 }
 
@@ -136,7 +136,7 @@ void TMain::appliqueEtatFenetre() {
     case 3: setWindowState(Qt::WindowMaximized); break;
     case 2: {
         const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-        const QPoint coin = panel2_->mapTo(this, QPoint(panel2_->width(), panel2_->height()));
+        const QPoint coin = z_.panel2->mapTo(this, QPoint(z_.panel2->width(), z_.panel2->height()));
         const Cadre c = corrigeCadreNormal({x(), y(), width(), height()}, ecran.width(),
                                            ecran.height(), coin.x(), coin.y());
         move(c.gauche, c.haut);
@@ -162,12 +162,12 @@ void TMain::entreDernierRep() {
 }
 
 void TMain::verifieDestination() {
-    if (choixDossiers_->placeChoix())
+    if (c_.choixDossiers->placeChoix())
         return;
     MessageSimple(Libelle(65) + u'\r' + Libelle(66));
     parametres_.repCopie = env_.dossierProgramme;
-    choixDossiers_->setDerniereDestination(parametres_.repCopie);
-    choixDossiers_->placeChoix();
+    c_.choixDossiers->setDerniereDestination(parametres_.repCopie);
+    c_.choixDossiers->placeChoix();
     try {
         reglages_.ecrisTexte(Libelle(52), parametres_.repCopie);
         reglages_.termine();
@@ -197,7 +197,7 @@ void TMain::closeEvent(QCloseEvent* e) {
 
 bool TMain::FormClose() {
     fermeture_ = true;
-    if (parcours_->NbModifs() > 0 && !edition_->ControleModif()) {
+    if (c_.parcours->NbModifs() > 0 && !c_.edition->ControleModif()) {
         // The user asked to save and the save did not happen: the window stays open, with the
         // picture still modified.
         fermeture_ = false;
@@ -229,12 +229,12 @@ void TMain::releveParametresSortie() {
     }
     if (fenetres_ && fenetres_->paramsI)
         p.palette = fenetres_->paramsI->valeurs();
-    p.panelFichiersSel = panelFichiersSel_->height();
-    p.panelFichiers = paneGauche_->width();
-    p.police = lecteurs_->font().family();
-    p.taillePolice = lecteurs_->font().pointSize();
-    p.pasZoom = incrmentZoom_->currentIndex();
-    p.turbo = turbo_->isChecked();
+    p.panelFichiersSel = z_.panelFichiersSel->height();
+    p.panelFichiers = z_.paneGauche->width();
+    p.police = z_.lecteurs->font().family();
+    p.taillePolice = z_.lecteurs->font().pointSize();
+    p.pasZoom = z_.incrmentZoom->currentIndex();
+    p.turbo = z_.turbo->isChecked();
     p.editeurPrefere = parametres_.editeurPrefere;
     p.etatFenetre = isMinimized() ? 1 : isMaximized() ? 3 : 2;
 }

@@ -76,9 +76,9 @@ void TMain::poseLibelles() {
             metLegende(objet, (l.libelle > 0 ? Libelle(l.libelle) : QString()) +
                                   QString::fromLatin1(l.suite));
     }
-    alerteModif_->setFixedHeight(0);
-    if (parcours_->NbModifs() > 0) // another language while a picture is modified: the strip stays
-        edition_->EtatModif();
+    z_.alerteModif->setFixedHeight(0);
+    if (c_.parcours->NbModifs() > 0) // another language while a picture is modified: the strip stays
+        c_.edition->EtatModif();
     appliqueDefautsDuChargement();
     installeBulles();
     if (fenetres_)

@@ -50,63 +50,63 @@ void TMain::construitMenus() {
     auto* barre = menuBar();
     barre->setObjectName(QStringLiteral("MainMenu1"));
 
-    menu1_ = menu(barre, "Menu1", QStringLiteral("&Commandes"));
-    item(menu1_, "Actualiser1", QStringLiteral("Actualiser"), Qt::Key_F5);
-    item(menu1_, "Ouvririmage1", QStringLiteral("Ouvrir une image..."), Qt::Key_F2);
-    rechercheVisuelle_ =
-        item(menu1_, "Recherchevisuelle1", QStringLiteral("Recherche visuelle..."));
-    item(menu1_, "Recherchesurnom1", QStringLiteral("Recherche sur nom"));
-    item(menu1_, "Crerimageavecpressepapier1",
+    z_.menu1 = menu(barre, "Menu1", QStringLiteral("&Commandes"));
+    item(z_.menu1, "Actualiser1", QStringLiteral("Actualiser"), Qt::Key_F5);
+    item(z_.menu1, "Ouvririmage1", QStringLiteral("Ouvrir une image..."), Qt::Key_F2);
+    z_.rechercheVisuelle =
+        item(z_.menu1, "Recherchevisuelle1", QStringLiteral("Recherche visuelle..."));
+    item(z_.menu1, "Recherchesurnom1", QStringLiteral("Recherche sur nom"));
+    item(z_.menu1, "Crerimageavecpressepapier1",
                                   QStringLiteral("Créer image avec presse-papiers"),
                                   QKeySequence(Qt::CTRL | Qt::Key_V));
-    item(menu1_, "Scanner", QStringLiteral("Scanner..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    item(menu1_, "Capturevido1", QStringLiteral("Capture vidéo"));
-    menu1_->addSeparator();
-    item(menu1_, "Gestionnairedefichiers1", QStringLiteral("Gestionnaire de fichiers"),
+    item(z_.menu1, "Scanner", QStringLiteral("Scanner..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(z_.menu1, "Capturevido1", QStringLiteral("Capture vidéo"));
+    z_.menu1->addSeparator();
+    item(z_.menu1, "Gestionnairedefichiers1", QStringLiteral("Gestionnaire de fichiers"),
          QKeySequence(Qt::CTRL | Qt::Key_F));
-    auto* quitter = item(menu1_, "Quitter", QStringLiteral("Quitter"), Qt::Key_F12);
+    auto* quitter = item(z_.menu1, "Quitter", QStringLiteral("Quitter"), Qt::Key_F12);
     connect(quitter, &QAction::triggered, this, [this] { QuitterClick(); });
-    menu1_->addSeparator();
-    item(menu1_, "Nouvellefentre", QStringLiteral("Nouvelle fenêtre"))->setVisible(false);
-    item(menu1_, "Fenetresuivante1", QStringLiteral("Fenêtre suivante"))->setVisible(false);
-    connect(menu1_, &QMenu::aboutToShow, this, [this] { Menu1Click(); });
-    barre->addMenu(menu1_);
+    z_.menu1->addSeparator();
+    item(z_.menu1, "Nouvellefentre", QStringLiteral("Nouvelle fenêtre"))->setVisible(false);
+    item(z_.menu1, "Fenetresuivante1", QStringLiteral("Fenêtre suivante"))->setVisible(false);
+    connect(z_.menu1, &QMenu::aboutToShow, this, [this] { Menu1Click(); });
+    barre->addMenu(z_.menu1);
 
-    fichier_ = menu(barre, "Fichier", QStringLiteral("&Fichier"));
-    item(fichier_, "Copier1", QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    item(fichier_, "CopierFic", QStringLiteral("Copier vers..."), Qt::Key_Insert);
-    item(fichier_, "SupprimerFic", QStringLiteral("Supprimer"), Qt::Key_Delete);
-    item(fichier_, "RenommerFic", QStringLiteral("Renommer"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    item(fichier_, "DeplaceFic", QStringLiteral("Déplacer vers..."),
+    z_.fichier = menu(barre, "Fichier", QStringLiteral("&Fichier"));
+    item(z_.fichier, "Copier1", QStringLiteral("Copier"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    item(z_.fichier, "CopierFic", QStringLiteral("Copier vers..."), Qt::Key_Insert);
+    item(z_.fichier, "SupprimerFic", QStringLiteral("Supprimer"), Qt::Key_Delete);
+    item(z_.fichier, "RenommerFic", QStringLiteral("Renommer"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    item(z_.fichier, "DeplaceFic", QStringLiteral("Déplacer vers..."),
          QKeySequence(Qt::CTRL | Qt::Key_D));
-    item(fichier_, "Dupliquer1", QStringLiteral("Dupliquer"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    fichier_->addSeparator();
-    item(fichier_, "minuscules1", QStringLiteral("nom en minuscules"),
+    item(z_.fichier, "Dupliquer1", QStringLiteral("Dupliquer"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    z_.fichier->addSeparator();
+    item(z_.fichier, "minuscules1", QStringLiteral("nom en minuscules"),
          QKeySequence(Qt::CTRL | Qt::Key_I));
-    item(fichier_, "NOMENMAJUSCULES1", QStringLiteral("NOM EN MAJUSCULES"),
+    item(z_.fichier, "NOMENMAJUSCULES1", QStringLiteral("NOM EN MAJUSCULES"),
          QKeySequence(Qt::CTRL | Qt::Key_A));
-    item(fichier_, "jpegjpg1", QStringLiteral(".jpeg > .jpg"));
-    item(fichier_, "Papierpeint1", QStringLiteral("Papier peint..."));
-    item(fichier_, "VoiranimationGIF", QStringLiteral("Voir animation..."));
-    item(fichier_, "Rechercheidentiques1", QStringLiteral("Recherche identiques"));
-    fichier_->addSeparator();
-    item(fichier_, "ExecuterFic", QStringLiteral("Exécuter"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    itemRaccourciPartage(fichier_, "Editeravec1", QStringLiteral("Éditer avec..."),
+    item(z_.fichier, "jpegjpg1", QStringLiteral(".jpeg > .jpg"));
+    item(z_.fichier, "Papierpeint1", QStringLiteral("Papier peint..."));
+    item(z_.fichier, "VoiranimationGIF", QStringLiteral("Voir animation..."));
+    item(z_.fichier, "Rechercheidentiques1", QStringLiteral("Recherche identiques"));
+    z_.fichier->addSeparator();
+    item(z_.fichier, "ExecuterFic", QStringLiteral("Exécuter"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    itemRaccourciPartage(z_.fichier, "Editeravec1", QStringLiteral("Éditer avec..."),
                          QKeySequence(Qt::CTRL | Qt::Key_V));
-    itemRaccourciPartage(fichier_, "Imprimer1", QStringLiteral("Imprimer..."),
+    itemRaccourciPartage(z_.fichier, "Imprimer1", QStringLiteral("Imprimer..."),
                          QKeySequence(Qt::CTRL | Qt::Key_I));
-    barre->addMenu(fichier_);
+    barre->addMenu(z_.fichier);
 
     auto* histo = menu(barre, "MenuHisto", QStringLiteral("Historique"));
     item(histo, "hist", QStringLiteral("-"))->setSeparator(true);
     barre->addMenu(histo);
 
     auto* options = menu(barre, "Options1", QStringLiteral("&Options"));
-    visuAuto_ = item(options, "VisuAuto", QStringLiteral("Affichage automatique"));
-    visuAuto_->setCheckable(true);
-    visuAuto_->setChecked(true);
-    secu_ = item(options, "secu", QStringLiteral("Sécurité en modification"));
-    secu_->setCheckable(true);
+    z_.visuAuto = item(options, "VisuAuto", QStringLiteral("Affichage automatique"));
+    z_.visuAuto->setCheckable(true);
+    z_.visuAuto->setChecked(true);
+    z_.secu = item(options, "secu", QStringLiteral("Sécurité en modification"));
+    z_.secu->setCheckable(true);
     options->addSeparator();
     item(options, "Paramresimages1", QStringLiteral("Paramètres images"), Qt::Key_F4);
     auto* optionsGenerales = itemRaccourciPartage(
@@ -158,11 +158,11 @@ void TMain::construitMenusSurgissants() {
     auto* pleinEcran1 = item(pleinEcran, "PleinEcran1", QStringLiteral("Plein écran"),
                              QKeySequence(Qt::CTRL | Qt::Key_F4));
     addAction(pleinEcran1);
-    reducimage_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(reducimage_, &QWidget::customContextMenuRequested, this,
+    z_.reducimage->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(z_.reducimage, &QWidget::customContextMenuRequested, this,
             [this, image](const QPoint& p) {
                 if (ouvrePopupImage(situation()))
-                    image->popup(reducimage_->mapToGlobal(p));
+                    image->popup(z_.reducimage->mapToGlobal(p));
             });
 
     auto* liste = menu(this, "PopupFichiers", QString());
@@ -174,11 +174,11 @@ void TMain::construitMenusSurgissants() {
     item(liste, "Dupliq", QStringLiteral("Dupliquer"));
     item(liste, "PMExecuter", QStringLiteral("Exécuter"));
     item(liste, "Editeravec2", QStringLiteral("Éditer avec..."));
-    fichiers_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(fichiers_, &QWidget::customContextMenuRequested, this,
+    z_.fichiers->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(z_.fichiers, &QWidget::customContextMenuRequested, this,
             [this, liste](const QPoint& p) {
                 if (ouvrePopupFichiers(situation()))
-                    liste->popup(fichiers_->mapToGlobal(p));
+                    liste->popup(z_.fichiers->mapToGlobal(p));
             });
 }
 
@@ -186,6 +186,6 @@ void TMain::Menu1Click() {
     const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
     pressePapierImage_ = donnees && donnees->hasImage();
     appliqueEtatCommandes();
-    rechercheVisuelle_->setText(parcours_->NbSelectionnes() > 1 ? QStringLiteral("Recherche dans sélection...")
+    z_.rechercheVisuelle->setText(c_.parcours->NbSelectionnes() > 1 ? QStringLiteral("Recherche dans sélection...")
                                                      : QStringLiteral("Recherche visuelle..."));
 }

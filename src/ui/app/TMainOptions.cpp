@@ -23,15 +23,15 @@ ValeursOptions TMain::valeursOptions() const {
     v.repertoire = p.repCopie;
     v.editeur = p.editeurPrefere;
     v.forcEdit = p.forceEditeur;
-    v.turbo = turbo_->isChecked();
+    v.turbo = z_.turbo->isChecked();
     v.desacTaille = p.desacTaille;
     v.filtreRedim = p.filtreRedim;
     v.filtreZoom = filtreZoom_;
     v.adaptImg = p.adaptImg;
     v.triFicPosTab = p.triFicPosTab;
     v.triFicOuvert = p.triFicOuvert;
-    v.police = lecteurs_->font().family();
-    v.taille = lecteurs_->font().pointSize();
+    v.police = z_.lecteurs->font().family();
+    v.taille = z_.lecteurs->font().pointSize();
     v.coulImg = p.coulImg;
     return v;
 }
@@ -44,12 +44,12 @@ void TMain::appliqueOptionsOK(const ValeursOptions& v) {
     p.triFicPosTab = v.triFicPosTab;
     p.triFicOuvert = v.triFicOuvert;
     filtreZoom_ = v.filtreZoom;
-    turbo_->setChecked(v.turbo);
+    z_.turbo->setChecked(v.turbo);
     p.turbo = v.turbo;
     p.editeurPrefere = editeurCourant_ = v.editeur;
     p.forceEditeur = v.forcEdit;
     p.repCopie = v.repertoire;
-    choixDossiers_->setDerniereDestination(v.repertoire);
+    c_.choixDossiers->setDerniereDestination(v.repertoire);
     appliquePoliceListes(v.police, v.taille);
     appliqueCouleurImage(v.coulImg);
     appliquePositionOnglets(v.triFicPosTab);
@@ -67,19 +67,19 @@ void TMain::appliqueDefautsDuChargement() {
 void TMain::appliquePoliceListes(const QString& famille, int taille) {
     QFont police(famille);
     police.setPointSize(taille > 0 ? taille : 10);
-    const QList<QWidget*> listes = {lecteurs_, dossiers_, filterComboBox1_, fichiers_,
-                                    treeView1_, lhtml_, arbre_};
+    const QList<QWidget*> listes = {z_.lecteurs, z_.dossiers, z_.filterComboBox1, z_.fichiers,
+                                    z_.treeView1, z_.lhtml, z_.arbre};
     for (QWidget* liste : listes)
         liste->setFont(police);
 }
 
 void TMain::appliqueCouleurImage(int couleur) {
     parametres_.coulImg = couleur;
-    parcours_->appliqueCouleurImage(couleur);
+    c_.parcours->appliqueCouleurImage(couleur);
 }
 
 void TMain::appliquePositionOnglets(int position) {
-    pageControl1_->setTabPosition(position == 1 ? QTabWidget::South : QTabWidget::North);
+    z_.pageControl1->setTabPosition(position == 1 ? QTabWidget::South : QTabWidget::North);
 }
 
 void TMain::Options1Click() {

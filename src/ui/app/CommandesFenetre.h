@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+class CommandesAcces;
+class CommandesConvertir;
+class CommandesCopie;
+class CommandesDossiers;
+class CommandesEditeur;
+class CommandesEdition;
+class CommandesMiniatures;
+class CommandesNoms;
+class CommandesParcours;
+class CommandesPleinEcran;
+class CommandesRenommer;
+class CommandesZoom;
+
+// The features of the main window, each owning its controls' behaviour, created in this order
+// by TMain::construitCommandes and destroyed in the reverse order.
+struct CommandesFenetre {
+    CommandesFenetre();
+    ~CommandesFenetre();
+
+    std::unique_ptr<CommandesParcours> parcours;
+    std::unique_ptr<CommandesZoom> zoom;
+    std::unique_ptr<CommandesEdition> edition;
+    std::unique_ptr<CommandesAcces> acces;
+    std::unique_ptr<CommandesDossiers> choixDossiers;
+    std::unique_ptr<CommandesCopie> copie;
+    std::unique_ptr<CommandesNoms> noms;
+    std::unique_ptr<CommandesRenommer> renommer;
+    std::unique_ptr<CommandesConvertir> convertir;
+    std::unique_ptr<CommandesMiniatures> miniatures;
+    std::unique_ptr<CommandesPleinEcran> pleinEcran;
+    std::unique_ptr<CommandesEditeur> editeur;
+};
