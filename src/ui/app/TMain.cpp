@@ -37,11 +37,13 @@
 TMain::TMain(Environnement env, QWidget* parent)
     : QMainWindow(parent), env_(std::move(env)),
       messagerie_(*env_.invite, libelles_, QStringLiteral("Lumeo 6")),
-      reglages_(std::move(env_.stockage)) {
+      reglages_(std::move(env_.stockage)),
+      occupation_(*this, QStringLiteral("Lumeo 6"), [this] { appliqueEtatCommandes(); }) {
     setObjectName(QStringLiteral("TMain"));
     setWindowTitle(QStringLiteral("*version*"));
     resize(LargeurMin, HauteurMin);
     construitZones();
+    occupation_.relie(z_.gauge2, z_.ms);
     construitMenus();
     construitMenusSurgissants();
     construitCommandes();
@@ -60,10 +62,6 @@ TMain::TMain(Environnement env, QWidget* parent)
 
 TMain::~TMain() = default;
 
-bool TMain::occupe() const { return z_.gauge2->value() != 0; }
-
-void TMain::afficheMessage(const QString& texte) { z_.ms->setText(texte); }
-
 TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 
 SituationCommandes TMain::situation() const {
@@ -71,28 +69,11 @@ SituationCommandes TMain::situation() const {
     if (c_.parcours) // none yet while the features are being built
         c_.parcours->remplitSituation(s);
     s.securite = z_.secu->isChecked();
-    s.occupe = occupe();
+    s.occupe = occupation_.occupe();
     s.rognage = c_.zoom && c_.zoom->rognage();
     s.vueZoomee = c_.zoom && c_.zoom->VueZoomee();
     s.pressePapierImage = pressePapierImage_;
     return s;
-}
-
-imaging::ProgressCallback TMain::progression() {
-    // The bar moves with the work and, being non-zero, tells every command to wait; the window
-    // repaints meanwhile but takes no input.
-    return [this](int pourcent) {
-        z_.gauge2->setValue(std::max(1, pourcent));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
-    };
-}
-
-imaging::ProgressCallback TMain::progressionSansRepeindre() {
-    return [this](int pourcent) {
-        z_.gauge2->setValue(std::max(1, pourcent));
-        return true;
-    };
 }
 
 void TMain::appliqueEtatCommandes() {
@@ -112,12 +93,6 @@ QString TMain::lanceProgramme(const QString& programme, const QStringList& argum
     if (!env_.lanceProgramme)
         return QStringLiteral("aucun moyen de lancer un programme");
     return env_.lanceProgramme(programme, arguments);
-}
-
-GardeOccupation TMain::occupation() {
-    if (occupe())
-        return {};
-    return GardeOccupation(z_.gauge2, [this] { appliqueEtatCommandes(); });
 }
 
 void TMain::QuitterClick() { close(); }
@@ -146,7 +121,7 @@ void TMain::showEvent(QShowEvent* e) {
 
 void TMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (isMaximized() || occupe() || fermeture_ || !demarre_)
+    if (isMaximized() || occupation_.occupe() || occupation_.Fermeture() || !demarre_)
         return;
     if (windowState() == Qt::WindowNoState &&
         (height() < HauteurMin || width() < LargeurMin))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/services/Occupation.h"
+#include "OccupationFenetre.h"
 #include "ui/services/OptionsFenetre.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/RegleCommandes.h"
@@ -30,7 +30,6 @@ struct Fenetres;
 // indicator) and runs the start sequence when first shown and the settings write when closed.
 class TMain : public QMainWindow,
               public Paroles,
-              public Occupation,
               public RegleCommandes,
               public Session,
               public OptionsFenetre {
@@ -61,18 +60,6 @@ public:
     void ErreurFatale(const QString& texte) { messagerie_.ErreurFatale(texte); }
     bool finFatale() const { return messagerie_.finDemandee(); }
     const QString& cheminLangue() const { return cheminLangue_; }
-
-    // The busy indicator, the title and the message bar (Occupation).
-    bool occupe() const override; // an operation runs: Gauge2's position is not 0
-    GardeOccupation occupation() override;
-    imaging::ProgressCallback progression() override;
-    imaging::ProgressCallback progressionSansRepeindre() override;
-    void bloqueSaisie(bool bloquee) override { setEnabled(!bloquee); }
-    void afficheMessage(const QString& texte) override;
-    QString Titre() const override { return titre_; }
-    QString titreFenetre() const override { return windowTitle(); }
-    void poseTitreFenetre(const QString& titre) override { setWindowTitle(titre); }
-    bool Fermeture() const override { return fermeture_; }
 
     // The command rule (RegleCommandes).
     SituationCommandes situation() const override;
@@ -113,6 +100,8 @@ public:
     CommandesCopie& commandesCopie() { return *c_.copie; }
     // Which feature owns each control, and the controls wired to a command.
     const ProprietairesControles& proprietaires() const { return proprietaires_; }
+    // The busy indicator, the title and the message bar.
+    OccupationFenetre& indicateur() { return occupation_; }
 
     // Handlers.
     void Options1Click();
@@ -162,16 +151,15 @@ private:
     Messagerie messagerie_;
     Reglages reglages_;
     Parametres parametres_;
+    OccupationFenetre occupation_;
     Fenetres* fenetres_ = nullptr;
     QPointer<QWidget> splash_;
     QPointer<QWidget> aide_;
 
-    QString titre_;
     QString fichierAide_;
     QString cheminLangue_;
     QString dossierInitial_;
     QString editeurCourant_;
-    bool fermeture_ = false;
     bool demarre_ = false;
     int filtreZoom_ = 0;
     bool pressePapierImage_ = true; // the clipboard held a picture when the menu last opened

@@ -64,7 +64,7 @@ void TMain::installeBulles() {
 }
 
 QString TMain::texteRepos() const {
-    return c_.parcours->NbModifs() > 0 && z_.secu->isChecked() ? Libelle(434) : titre_;
+    return c_.parcours->NbModifs() > 0 && z_.secu->isChecked() ? Libelle(434) : occupation_.Titre();
 }
 
 QString TMain::texteBulle(const QObject* controle) const {

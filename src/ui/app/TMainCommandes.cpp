@@ -26,7 +26,7 @@ void TMain::construitCommandes() {
         return Controles(*this, proprietaires_, proprietaire);
     };
     Paroles& paroles = *this;
-    Occupation& occupation = *this;
+    Occupation& occupation = occupation_;
     RegleCommandes& regle = *this;
     Session& session = *this;
 

@@ -33,13 +33,11 @@
 #include <QTreeWidget>
 
 void TMain::FormCreate() {
-    fermeture_ = false;
     QPalette bulles = QToolTip::palette();
     bulles.setColor(QPalette::ToolTipBase, QColor(0, 255, 255)); // aqua
     bulles.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(bulles);
-    titre_ = QStringLiteral("Lumeo 6");
-    z_.reducimage->setEmptyCaption(titre_);
+    z_.reducimage->setEmptyCaption(occupation_.Titre());
     fichierAide_ = env_.ressources() + QStringLiteral("aide/");
     // What an earlier run left there goes; the folder is made anew, marked as the program's own.
     videDossierTemporaire(env_.dossierTemporaire);
@@ -97,8 +95,8 @@ void TMain::FormShow() {
     c_.parcours->ouvreDossier(parametres_.dernierRep);
     verifieDestination();
 
-    z_.ms->setText(titre_);
-    setWindowTitle(titre_);
+    occupation_.afficheMessage(occupation_.Titre());
+    setWindowTitle(occupation_.Titre());
     c_.parcours->image().nbModifs = 0;
     if (!chemin.isEmpty())
         c_.parcours->selectionneFichierLigneCommande(chemin);
@@ -185,7 +183,7 @@ void TMain::afficheAvisUnique() {
 }
 
 void TMain::closeEvent(QCloseEvent* e) {
-    if (finFatale() || fermeture_ || !demarre_) {
+    if (finFatale() || occupation_.Fermeture() || !demarre_) {
         e->accept();
         return;
     }
@@ -196,11 +194,11 @@ void TMain::closeEvent(QCloseEvent* e) {
 }
 
 bool TMain::FormClose() {
-    fermeture_ = true;
+    occupation_.poseFermeture(true);
     if (c_.parcours->NbModifs() > 0 && !c_.edition->ControleModif()) {
         // The user asked to save and the save did not happen: the window stays open, with the
         // picture still modified.
-        fermeture_ = false;
+        occupation_.poseFermeture(false);
         return false;
     }
     setAcceptDrops(false);

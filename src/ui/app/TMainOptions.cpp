@@ -83,14 +83,14 @@ void TMain::appliquePositionOnglets(int position) {
 }
 
 void TMain::Options1Click() {
-    if (occupe() || !fenetres_)
+    if (occupation_.occupe() || !fenetres_)
         return;
     fenetres_->options->ouvre();
     fenetres_->options->exec();
 }
 
 void TMain::AfficheAide(int sujet) {
-    if (occupe())
+    if (occupation_.occupe())
         return;
     auto* aide = qobject_cast<TAide*>(aide_.data());
     if (!aide) {

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(r.fichiers().first(), QStringLiteral("Image01.jpg"));
         QCOMPARE(r.largeur("Image12.jpg"), 21);
         QCOMPARE(r.champ("Compteur")->text(), QStringLiteral("13"));
-        QCOMPARE(r.t.controle<QLabel>("Ms")->text(), r.m->Titre());
+        QCOMPARE(r.t.controle<QLabel>("Ms")->text(), r.m->indicateur().Titre());
         QCOMPARE(r.liste()->count(), 12);
 
         r.selectionne(r.fichiers());

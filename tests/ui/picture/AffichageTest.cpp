@@ -172,7 +172,7 @@ private slots:
             QVERIFY(QFile::remove(a.dossier + u'/' + QString::fromLatin1(nom)));
         a.m->parcours().ActuListe();
         QVERIFY(a.vue()->isEmpty());
-        QCOMPARE(a.vue()->emptyCaption(), a.m->Titre());
+        QCOMPARE(a.vue()->emptyCaption(), a.m->indicateur().Titre());
         for (const char* champ : {"DimensionsImage", "TailleImage", "Attributs", "DateFic", "NomImage"})
             QVERIFY2(a.champ(champ).isEmpty(), champ);
         QVERIFY(a.m->parcours().cheminAffiche().isEmpty());

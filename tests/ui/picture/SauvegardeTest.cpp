@@ -305,7 +305,7 @@ private slots:
         essaie("enregistrer et suivante", [&] { a.bouton("SpinButton1Bas")->click(); });
         essaie("fermer", [&] { QVERIFY(!a.m->close()); });
         QVERIFY(a.m->isVisible());
-        QVERIFY(!a.m->Fermeture());
+        QVERIFY(!a.m->indicateur().Fermeture());
         QVERIFY(a.t.stockage->ecritures.isEmpty());
 
         a.t.invite.reponses = {Reponse::Non};
