@@ -27,7 +27,8 @@ QDialog* fenetre(const char* nom, const QString& titre, QWidget* parent) {
 void Fenetres::creeApresPrincipale(TMain* principale) {
     main = principale;
     principale->setFenetres(this);
-    options = new TOptions(*principale, principale->indicateur(), *principale, *principale,
+    options = new TOptions(*principale, principale->indicateur(), principale->session(),
+                           *principale,
                            [principale](const QString& depart) {
                                return principale->commandesDossiers().montreChoix(depart);
                            },

@@ -37,11 +37,11 @@
 TMain::TMain(Environnement env, QWidget* parent)
     : QMainWindow(parent), env_(std::move(env)),
       messagerie_(*env_.invite, libelles_, QStringLiteral("Lumeo 6")),
-      reglages_(std::move(env_.stockage)),
+      reglages_(std::move(env_.stockage)), session_(env_),
       occupation_(*this, QStringLiteral("Lumeo 6"), [this] { appliqueEtatCommandes(); }) {
     setObjectName(QStringLiteral("TMain"));
     setWindowTitle(QStringLiteral("*version*"));
-    resize(LargeurMin, HauteurMin);
+    resize(ZonesFenetre::LargeurMin, ZonesFenetre::HauteurMin);
     construitZones();
     occupation_.relie(z_.gauge2, z_.ms);
     construitMenus();
@@ -61,8 +61,6 @@ TMain::TMain(Environnement env, QWidget* parent)
 }
 
 TMain::~TMain() = default;
-
-TParamsI* TMain::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
 
 SituationCommandes TMain::situation() const {
     SituationCommandes s;
@@ -88,12 +86,6 @@ void TMain::appliqueEtatCommandes() {
     // "&Options" and "&Aide" stay available whatever the state.
 }
 
-
-QString TMain::lanceProgramme(const QString& programme, const QStringList& arguments) {
-    if (!env_.lanceProgramme)
-        return QStringLiteral("aucun moyen de lancer un programme");
-    return env_.lanceProgramme(programme, arguments);
-}
 
 void TMain::QuitterClick() { close(); }
 
@@ -124,13 +116,13 @@ void TMain::resizeEvent(QResizeEvent* e) {
     if (isMaximized() || occupation_.occupe() || occupation_.Fermeture() || !demarre_)
         return;
     if (windowState() == Qt::WindowNoState &&
-        (height() < HauteurMin || width() < LargeurMin))
-        resize(std::max(width(), LargeurMin), std::max(height(), HauteurMin));
+        (height() < ZonesFenetre::HauteurMin || width() < ZonesFenetre::LargeurMin))
+        resize(std::max(width(), ZonesFenetre::LargeurMin), std::max(height(), ZonesFenetre::HauteurMin));
     const int total = z_.splitter1->width() - z_.splitter1->handleWidth();
-    if (z_.panelImage->width() < MinSplitter1 || z_.paneGauche->width() < MinSplitter1)
-        z_.splitter1->setSizes({MinSplitter1, std::max(0, total - MinSplitter1)});
+    if (z_.panelImage->width() < ZonesFenetre::MinSplitter1 || z_.paneGauche->width() < ZonesFenetre::MinSplitter1)
+        z_.splitter1->setSizes({ZonesFenetre::MinSplitter1, std::max(0, total - ZonesFenetre::MinSplitter1)});
     const int hauteur = z_.splitter2->height() - z_.splitter2->handleWidth();
-    if (z_.panelFichiersSel->height() < MinSplitter2 || z_.pageControl1->height() < MinSplitter2)
-        z_.splitter2->setSizes({MinSplitter2, std::max(0, hauteur - MinSplitter2)});
+    if (z_.panelFichiersSel->height() < ZonesFenetre::MinSplitter2 || z_.pageControl1->height() < ZonesFenetre::MinSplitter2)
+        z_.splitter2->setSizes({ZonesFenetre::MinSplitter2, std::max(0, hauteur - ZonesFenetre::MinSplitter2)});
     c_.zoom->AjusteVue();
 }

@@ -4,22 +4,16 @@
 #include "ui/services/OptionsFenetre.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/RegleCommandes.h"
-#include "ui/services/Session.h"
-#include "ui/services/Controles.h"
+#include "SessionFenetre.h"
+#include "core/shell/ProprietairesControles.h"
 #include "Environnement.h"
 #include "CommandesFenetre.h"
 #include "ZonesFenetre.h"
-#include "GardeOccupation.h"
-#include "core/shell/EtatCommandes.h"
-#include "core/shell/FormeOptions.h"
 #include "core/shell/Messagerie.h"
-#include "core/shell/Parametres.h"
 #include "core/shell/Reglages.h"
 #include "core/shell/TableLibelles.h"
-#include "imaging/codecs/Decoding.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <QPointer>
 
 struct Fenetres;
@@ -31,20 +25,17 @@ struct Fenetres;
 class TMain : public QMainWindow,
               public Paroles,
               public RegleCommandes,
-              public Session,
               public OptionsFenetre {
     Q_OBJECT
 public:
-    static constexpr int LargeurMin = Parametres::LargeurConcue;
-    static constexpr int HauteurMin = Parametres::HauteurConcue;
-    static constexpr int MinSplitter1 = 160;
-    static constexpr int MinSplitter2 = 120;
-
     explicit TMain(Environnement env, QWidget* parent = nullptr);
     ~TMain() override;
 
     // The other windows, created after this one; their captions come from the label table.
-    void setFenetres(Fenetres* fenetres) { fenetres_ = fenetres; }
+    void setFenetres(Fenetres* fenetres) {
+        fenetres_ = fenetres;
+        session_.relie(fenetres);
+    }
     // The splash, freed at the end of the start sequence.
     void setSplash(QWidget* splash) { splash_ = splash; }
 
@@ -65,20 +56,6 @@ public:
     SituationCommandes situation() const override;
     void appliqueEtatCommandes() override;
     bool verrouille() const { return situation().verrou(); }
-
-    // The run's settings and folders (Session).
-    Parametres& parametres() override { return parametres_; }
-    const Parametres& parametres() const { return parametres_; }
-    QString dossierProgramme() const override { return env_.dossierProgramme; }
-    QString dossierDonnees() const override { return env_.dossierDonnees; }
-    QMap<QString, QString>& RepDisk() override { return repDisk_; }
-    TParamsI* palette() override;
-    QString lanceProgramme(const QString& programme, const QStringList& arguments) override;
-    int filtreZoom() const override { return filtreZoom_; }
-    QString editeurCourant() const override { return editeurCourant_; }
-    void poseEditeurCourant(const QString& editeur) override { editeurCourant_ = editeur; }
-    const QString& DernierRep() const { return parametres_.dernierRep; }
-    const QString& RepCopie() const { return parametres_.repCopie; }
 
     // The options dialog's side (OptionsFenetre).
     ValeursOptions valeursOptions() const override;
@@ -102,6 +79,8 @@ public:
     const ProprietairesControles& proprietaires() const { return proprietaires_; }
     // The busy indicator, the title and the message bar.
     OccupationFenetre& indicateur() { return occupation_; }
+    // The run's settings and folders.
+    SessionFenetre& session() { return session_; }
 
     // Handlers.
     void Options1Click();
@@ -150,7 +129,7 @@ private:
     TableLibelles libelles_;
     Messagerie messagerie_;
     Reglages reglages_;
-    Parametres parametres_;
+    SessionFenetre session_;
     OccupationFenetre occupation_;
     Fenetres* fenetres_ = nullptr;
     QPointer<QWidget> splash_;
@@ -159,11 +138,8 @@ private:
     QString fichierAide_;
     QString cheminLangue_;
     QString dossierInitial_;
-    QString editeurCourant_;
     bool demarre_ = false;
-    int filtreZoom_ = 0;
     bool pressePapierImage_ = true; // the clipboard held a picture when the menu last opened
-    QMap<QString, QString> repDisk_; // last folder of each mounted volume, by its root
     ProprietairesControles proprietaires_; // which feature owns each control
 
     CommandesFenetre c_; // the features

@@ -28,7 +28,7 @@ void TMain::construitCommandes() {
     Paroles& paroles = *this;
     Occupation& occupation = occupation_;
     RegleCommandes& regle = *this;
-    Session& session = *this;
+    Session& session = session_;
 
     // Browsing first: the list and the shown picture are what the others work on.
     c_.parcours = std::make_unique<CommandesParcours>(controles("Parcours"), paroles, occupation,

@@ -113,7 +113,7 @@ QWidget* TMain::construitBarreAcces() {
 
 QWidget* TMain::construitPaneGauche() {
     z_.paneGauche = nomme<QWidget>("Pane_Gauche", this);
-    z_.paneGauche->setMinimumWidth(MinSplitter1);
+    z_.paneGauche->setMinimumWidth(ZonesFenetre::MinSplitter1);
     auto* l = colonne(z_.paneGauche);
 
     z_.splitter2 = nomme<QSplitter>("Splitter2", z_.paneGauche);
@@ -123,7 +123,7 @@ QWidget* TMain::construitPaneGauche() {
     l->addWidget(z_.splitter2);
 
     z_.panelFichiersSel = nomme<QWidget>("Panel_Fichiers_sel", z_.splitter2);
-    z_.panelFichiersSel->setMinimumHeight(MinSplitter2);
+    z_.panelFichiersSel->setMinimumHeight(ZonesFenetre::MinSplitter2);
     auto* haut = colonne(z_.panelFichiersSel);
     z_.pageControl2 = nomme<QTabWidget>("PageControl2", z_.panelFichiersSel);
     z_.pageControl2->setDocumentMode(true);
@@ -157,7 +157,7 @@ QWidget* TMain::construitPaneGauche() {
     // The three tabs fit the narrowest pane.
     z_.pageControl1->tabBar()->setUsesScrollButtons(false);
     z_.pageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
-    z_.pageControl1->setMinimumHeight(MinSplitter2);
+    z_.pageControl1->setMinimumHeight(ZonesFenetre::MinSplitter2);
     auto* liste = nomme<QWidget>("Liste", z_.pageControl1);
     auto* ll = colonne(liste);
     z_.fichiers = nomme<QListWidget>("Fichiers", liste, QStringLiteral("Fichiers"));
@@ -184,7 +184,7 @@ QWidget* TMain::construitPaneGauche() {
 
 QWidget* TMain::construitZoneImage() {
     z_.panelImage = nomme<QWidget>("Panel_Image", this);
-    z_.panelImage->setMinimumWidth(MinSplitter1);
+    z_.panelImage->setMinimumWidth(ZonesFenetre::MinSplitter1);
     z_.panelImage->setAutoFillBackground(true);
     auto* l = colonne(z_.panelImage);
     auto* interieur = nomme<QWidget>("Panel_ImageetNomimage", z_.panelImage);

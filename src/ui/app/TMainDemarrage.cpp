@@ -56,12 +56,12 @@ void TMain::FormShow() {
         return;
     }
     reglages_.setSection(Libelle(51));
-    parametres_ = lisParametres(reglages_, libelles_, env_.dossierProgramme);
+    session_.parametres() = lisParametres(reglages_, libelles_, env_.dossierProgramme);
     appliqueParametres();
 
-    repDisk_.clear();
+    session_.RepDisk().clear();
     for (int i = 0; i < z_.lecteurs->count(); ++i)
-        repDisk_.insert(z_.lecteurs->itemText(i), QString());
+        session_.RepDisk().insert(z_.lecteurs->itemText(i), QString());
 
     QDir::setCurrent(env_.dossierProgramme);
     c_.acces->charge();
@@ -69,13 +69,13 @@ void TMain::FormShow() {
     afficheAvisUnique();
     appliqueEtatFenetre();
 
-    if (parametres_.pasZoom < 0 || parametres_.pasZoom >= z_.incrmentZoom->count())
-        parametres_.pasZoom = 0;
-    z_.incrmentZoom->setCurrentIndex(parametres_.pasZoom);
+    if (session_.parametres().pasZoom < 0 || session_.parametres().pasZoom >= z_.incrmentZoom->count())
+        session_.parametres().pasZoom = 0;
+    z_.incrmentZoom->setCurrentIndex(session_.parametres().pasZoom);
     c_.zoom->lisPasZoom();
 
-    editeurCourant_ = parametres_.editeurPrefere;
-    c_.choixDossiers->setDerniereDestination(parametres_.repCopie);
+    session_.poseEditeurCourant(session_.parametres().editeurPrefere);
+    c_.choixDossiers->setDerniereDestination(session_.parametres().repCopie);
 
     QString chemin = cheminLigneCommande(env_.arguments);
     if (!chemin.isEmpty()) {
@@ -84,15 +84,15 @@ void TMain::FormShow() {
             BoiteMessage(QStringLiteral("M"), 63, 1);
             chemin.clear();
         } else {
-            parametres_.dernierRep = QFileInfo(chemin).absolutePath();
+            session_.parametres().dernierRep = QFileInfo(chemin).absolutePath();
         }
     }
-    if (parametres_.dernierRep.isEmpty())
-        parametres_.dernierRep = env_.dossierProgramme;
+    if (session_.parametres().dernierRep.isEmpty())
+        session_.parametres().dernierRep = env_.dossierProgramme;
     entreDernierRep();
     // What a conversion into this folder left half-made when it was ended goes.
-    nettoieSortiesAbandonnees(parametres_.dernierRep);
-    c_.parcours->ouvreDossier(parametres_.dernierRep);
+    nettoieSortiesAbandonnees(session_.parametres().dernierRep);
+    c_.parcours->ouvreDossier(session_.parametres().dernierRep);
     verifieDestination();
 
     occupation_.afficheMessage(occupation_.Titre());
@@ -103,7 +103,7 @@ void TMain::FormShow() {
     if (c_.parcours->visuAuto())
         c_.parcours->ActuListe();
     const QString courant = sansSeparateurFinal(c_.parcours->RepCourant());
-    repDisk_[volumeDe(courant)] = courant;
+    session_.RepDisk()[volumeDe(courant)] = courant;
 
     if (splash_)
         splash_->close(); // deleted on close
@@ -113,7 +113,7 @@ void TMain::FormShow() {
 }
 
 void TMain::appliqueParametres() {
-    const Parametres& p = parametres_;
+    const Parametres& p = session_.parametres();
     z_.turbo->setChecked(p.turbo);
     move(p.gauche, p.haut);
     resize(p.largeur, p.hauteur);
@@ -129,7 +129,7 @@ void TMain::appliqueParametres() {
 }
 
 void TMain::appliqueEtatFenetre() {
-    switch (parametres_.etatFenetre) {
+    switch (session_.parametres().etatFenetre) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 3: setWindowState(Qt::WindowMaximized); break;
     case 2: {
@@ -146,13 +146,13 @@ void TMain::appliqueEtatFenetre() {
 }
 
 void TMain::entreDernierRep() {
-    if (QFileInfo(parametres_.dernierRep).isDir() && QDir::setCurrent(parametres_.dernierRep))
+    if (QFileInfo(session_.parametres().dernierRep).isDir() && QDir::setCurrent(session_.parametres().dernierRep))
         return;
     MessageSimple(Libelle(64) + u'\r' + Libelle(66));
-    parametres_.dernierRep = env_.dossierProgramme;
+    session_.parametres().dernierRep = env_.dossierProgramme;
     QDir::setCurrent(env_.dossierProgramme);
     try {
-        reglages_.ecrisTexte(Libelle(53), parametres_.dernierRep);
+        reglages_.ecrisTexte(Libelle(53), session_.parametres().dernierRep);
         reglages_.termine();
     } catch (const ErreurReglages&) {
         // written again at exit
@@ -163,11 +163,11 @@ void TMain::verifieDestination() {
     if (c_.choixDossiers->placeChoix())
         return;
     MessageSimple(Libelle(65) + u'\r' + Libelle(66));
-    parametres_.repCopie = env_.dossierProgramme;
-    c_.choixDossiers->setDerniereDestination(parametres_.repCopie);
+    session_.parametres().repCopie = env_.dossierProgramme;
+    c_.choixDossiers->setDerniereDestination(session_.parametres().repCopie);
     c_.choixDossiers->placeChoix();
     try {
-        reglages_.ecrisTexte(Libelle(52), parametres_.repCopie);
+        reglages_.ecrisTexte(Libelle(52), session_.parametres().repCopie);
         reglages_.termine();
     } catch (const ErreurReglages&) {
         // the folder is still used for this run
@@ -204,7 +204,7 @@ bool TMain::FormClose() {
     setAcceptDrops(false);
     releveParametresSortie();
     try {
-        ecrisParametresSortie(reglages_, libelles_, parametres_);
+        ecrisParametresSortie(reglages_, libelles_, session_.parametres());
     } catch (const ErreurReglages&) {
         MessageSimple(QStringLiteral("erreur sauvegarde paramètres"));
     }
@@ -212,7 +212,7 @@ bool TMain::FormClose() {
 }
 
 void TMain::releveParametresSortie() {
-    Parametres& p = parametres_;
+    Parametres& p = session_.parametres();
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     p.gauche = isMaximized() || isMinimized() ? normal.x() : x();
     p.haut = isMaximized() || isMinimized() ? normal.y() : y();
@@ -233,6 +233,6 @@ void TMain::releveParametresSortie() {
     p.taillePolice = z_.lecteurs->font().pointSize();
     p.pasZoom = z_.incrmentZoom->currentIndex();
     p.turbo = z_.turbo->isChecked();
-    p.editeurPrefere = parametres_.editeurPrefere;
+    p.editeurPrefere = session_.parametres().editeurPrefere;
     p.etatFenetre = isMinimized() ? 1 : isMaximized() ? 3 : 2;
 }

@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 
 ValeursOptions TMain::valeursOptions() const {
-    const Parametres& p = parametres_;
+    const Parametres& p = session_.parametres();
     ValeursOptions v;
     v.repertoire = p.repCopie;
     v.editeur = p.editeurPrefere;
@@ -26,7 +26,7 @@ ValeursOptions TMain::valeursOptions() const {
     v.turbo = z_.turbo->isChecked();
     v.desacTaille = p.desacTaille;
     v.filtreRedim = p.filtreRedim;
-    v.filtreZoom = filtreZoom_;
+    v.filtreZoom = session_.filtreZoom();
     v.adaptImg = p.adaptImg;
     v.triFicPosTab = p.triFicPosTab;
     v.triFicOuvert = p.triFicOuvert;
@@ -37,16 +37,17 @@ ValeursOptions TMain::valeursOptions() const {
 }
 
 void TMain::appliqueOptionsOK(const ValeursOptions& v) {
-    Parametres& p = parametres_;
+    Parametres& p = session_.parametres();
     p.desacTaille = v.desacTaille;
     p.filtreRedim = v.filtreRedim; // also the resize dialog's and the miniature generator's
     p.adaptImg = v.adaptImg;
     p.triFicPosTab = v.triFicPosTab;
     p.triFicOuvert = v.triFicOuvert;
-    filtreZoom_ = v.filtreZoom;
+    session_.poseFiltreZoom(v.filtreZoom);
     z_.turbo->setChecked(v.turbo);
     p.turbo = v.turbo;
-    p.editeurPrefere = editeurCourant_ = v.editeur;
+    p.editeurPrefere = v.editeur;
+    session_.poseEditeurCourant(v.editeur);
     p.forceEditeur = v.forcEdit;
     p.repCopie = v.repertoire;
     c_.choixDossiers->setDerniereDestination(v.repertoire);
@@ -56,11 +57,11 @@ void TMain::appliqueOptionsOK(const ValeursOptions& v) {
 }
 
 void TMain::appliqueDefautsDuChargement() {
-    parametres_.filtreRedim = 0;
-    parametres_.adaptImg = 0;
-    parametres_.triFicPosTab = 0;
-    parametres_.triFicOuvert = true;
-    filtreZoom_ = 0;
+    session_.parametres().filtreRedim = 0;
+    session_.parametres().adaptImg = 0;
+    session_.parametres().triFicPosTab = 0;
+    session_.parametres().triFicOuvert = true;
+    session_.poseFiltreZoom(0);
     appliquePositionOnglets(0);
 }
 
@@ -74,7 +75,7 @@ void TMain::appliquePoliceListes(const QString& famille, int taille) {
 }
 
 void TMain::appliqueCouleurImage(int couleur) {
-    parametres_.coulImg = couleur;
+    session_.parametres().coulImg = couleur;
     c_.parcours->appliqueCouleurImage(couleur);
 }
 

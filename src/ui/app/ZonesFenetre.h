@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/Parametres.h"
+
 class PictureView;
 class QAction;
 class QCheckBox;
@@ -21,6 +23,12 @@ class QWidget;
 // after building them; every control is also found by objectName, which is how the features
 // reach theirs.
 struct ZonesFenetre {
+    // The least size of the window (as designed) and of its panes.
+    static constexpr int LargeurMin = Parametres::LargeurConcue;
+    static constexpr int HauteurMin = Parametres::HauteurConcue;
+    static constexpr int MinSplitter1 = 160;
+    static constexpr int MinSplitter2 = 120;
+
     QSplitter* splitter1 = nullptr;
     QSplitter* splitter2 = nullptr;
     QWidget* paneGauche = nullptr;

@@ -38,7 +38,7 @@ struct GesRep : Dialogue {
         ecrisFichier(travail + "/x.jpg", "x");
         TMain& m = *t.principale;
         g = new TGesRep(
-            m, m.parcours(), m.parcours(), m,
+            m, m.parcours(), m.parcours(), m.session(),
             [this]() -> std::optional<QString> { return choix.isEmpty() ? QString() : choix.takeFirst(); },
             t.principale.get());
     }

@@ -74,7 +74,7 @@ private slots:
         const QColor fond = t.controle<PictureView>("reducimage")->background();
         QCOMPARE(fond, QColor(0x80, 0x80, 0x80));
         QCOMPARE(m->commandesZoom().PasZoom(), 10);
-        QCOMPARE(m->RepCopie(), t.prog());
+        QCOMPARE(m->session().parametres().repCopie, t.prog());
         QCOMPARE(m->commandesDossiers().derniereDestination(), t.prog());
         // The list of the program's folder, read again at the end of the start, is counted.
         QCOMPARE(m->windowTitle(),
@@ -85,8 +85,8 @@ private slots:
         // One remembered folder per volume, the current one holding the current folder.
         auto* lecteurs = t.controle<QComboBox>("Lecteurs");
         QVERIFY(lecteurs->count() > 0);
-        QCOMPARE(m->RepDisk().size(), lecteurs->count());
-        QCOMPARE(m->RepDisk().value(lecteurs->currentText()), QDir::currentPath());
+        QCOMPARE(m->session().RepDisk().size(), lecteurs->count());
+        QCOMPARE(m->session().RepDisk().value(lecteurs->currentText()), QDir::currentPath());
         // Captions come from the language file.
         QCOMPARE(t.controle<QMenu>("Menu1")->title(), m->Libelle(3));
         QCOMPARE(t.controle<QAction>("Papierpeint1")->text(), m->Libelle(406) + "...");
@@ -236,7 +236,7 @@ private slots:
         TMain* m = t.demarre({photos + "/mon", "image.jpg"});
         QVERIFY(t.invite.posees.isEmpty());
         QCOMPARE(QDir::currentPath(), photos);
-        QCOMPARE(m->DernierRep(), photos);
+        QCOMPARE(m->session().parametres().dernierRep, photos);
         auto* fichiers = t.controle<QListWidget>("Fichiers");
         QCOMPARE(fichiers->count(), 3);
         QCOMPARE(fichiers->selectedItems().size(), 1);

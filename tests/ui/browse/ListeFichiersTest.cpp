@@ -145,7 +145,7 @@ private slots:
         Liste l({"a.jpg"});
         l.m->parcours().ouvreDossier("/");
         QCOMPARE(l.m->parcours().RepCourant(), QStringLiteral("/"));
-        QCOMPARE(l.m->DernierRep(), QStringLiteral("/"));
+        QCOMPARE(l.m->session().parametres().dernierRep, QStringLiteral("/"));
         QVERIFY(ecrisFichier(l.dossier + "/sous/x.png", "x"));
         l.m->parcours().ouvreDossier(l.dossier);
         auto* dossiers = l.t.controle<QListWidget>("Dossiers");
@@ -208,7 +208,7 @@ private slots:
         Liste l({"a.jpg"});
         auto* lecteurs = l.t.controle<QComboBox>("Lecteurs");
         const QString lecteur = lecteurs->currentText();
-        QCOMPARE(l.m->RepDisk().value(lecteur), l.dossier);
+        QCOMPARE(l.m->session().RepDisk().value(lecteur), l.dossier);
         l.m->parcours().ouvreDossier(l.t.prog());
         l.m->parcours().LecteursClick(lecteurs->currentIndex()); // back to the folder remembered there
         QCOMPARE(l.m->parcours().RepCourant(), l.t.prog());

@@ -141,10 +141,10 @@ private slots:
         QCOMPARE(valeur("FiltreRedim"), QStringLiteral("5"));
         QCOMPARE(valeur("adaptimg"), QStringLiteral("1"));
         QCOMPARE(valeur("TriFic_Ouvert"), QStringLiteral("0"));
-        QCOMPARE(m->RepCopie(), dossier);
+        QCOMPARE(m->session().parametres().repCopie, dossier);
         QCOMPARE(m->commandesDossiers().derniereDestination(), dossier);
-        QCOMPARE(m->editeurCourant(), editeur);
-        QVERIFY(m->parametres().forceEditeur);
+        QCOMPARE(m->session().editeurCourant(), editeur);
+        QVERIFY(m->session().parametres().forceEditeur);
         QCOMPARE(o.t.controle<QTabWidget>("PageControl1")->tabPosition(), QTabWidget::South);
         // The font was not touched: its name stays, even where the list shows a stand-in.
         QCOMPARE(o.t.controle<QWidget>("Fichiers")->font().family(), QStringLiteral("Arial"));
