@@ -16,6 +16,16 @@ void ListeLiens::recible(int index, const QString& chemin) {
     change();
 }
 
+int ListeLiens::suit(const QString& source, const QString& cible) {
+    const int index = ChercheCible(source);
+    recible(index, cible);
+    return index;
+}
+
+QString ListeLiens::avisModifies(int nombre) {
+    return QString::number(nombre) + QStringLiteral(" Accès direct(s) modifié(s)");
+}
+
 void ListeLiens::retire(int index) {
     if (index < 0 || index >= liste_.taille())
         return;

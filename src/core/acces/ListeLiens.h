@@ -17,6 +17,11 @@ public:
     // The link at `index` points at `chemin` and keeps its place and its text.
     void recible(int index, const QString& chemin);
     void retire(int index);
+    // A file went from `source` to `cible` (moved or renamed): the first link to it follows.
+    // The link's index, or -1 when none led to it.
+    int suit(const QString& source, const QString& cible);
+    // What a batch that moved links says at its end: "N Accès direct(s) modifié(s)".
+    static QString avisModifies(int nombre);
 
     void setSurChangement(std::function<void()> surChangement) {
         surChangement_ = std::move(surChangement);

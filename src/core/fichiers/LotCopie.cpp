@@ -133,7 +133,7 @@ LotCopie::Bilan LotCopie::execute(const QString& dossier, const QStringList& nom
     else
         ports_.afficheMessage(QString());
     if (bilan.liensModifies > 0)
-        ports_.avise(QString::number(bilan.liensModifies) + QStringLiteral(" Accès direct(s) modifié(s)"));
+        ports_.avise(ListeLiens::avisModifies(bilan.liensModifies));
     return bilan;
 }
 
@@ -149,12 +149,7 @@ bool LotCopie::deplace(const QString& source, const QString& cible, bool remplac
     }
     ++bilan.faits;
     // The link follows the file, even when the source could not be deleted.
-    if (ListeLiens* liens = ports_.liens()) {
-        const int index = liens->ChercheCible(source);
-        if (index >= 0) {
-            liens->recible(index, cible);
-            ++bilan.liensModifies;
-        }
-    }
+    if (ListeLiens* liens = ports_.liens(); liens && liens->suit(source, cible) >= 0)
+        ++bilan.liensModifies;
     return true;
 }

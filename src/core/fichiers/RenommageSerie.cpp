@@ -189,7 +189,7 @@ RenommageSerie::Bilan RenommageSerie::serie(const QString& dossier, const QStrin
         bilan.compteurSuivant = texteCompteur(duplication ? valeur + 1 : valeur, pret->largeur);
     }
     if (bilan.liensModifies > 0)
-        ports_.avise(QString::number(bilan.liensModifies) + QStringLiteral(" Accès direct(s) modifié(s)"));
+        ports_.avise(ListeLiens::avisModifies(bilan.liensModifies));
     return bilan;
 }
 
@@ -248,10 +248,10 @@ void RenommageSerie::suitLien(const QString& source, const QString& cible, Bilan
     ListeLiens* liens = ports_.liens();
     if (!liens)
         return;
-    const int index = liens->ChercheCible(source);
+    const int index = liens->suit(source, cible);
     if (index < 0)
         return;
+    // Each link followed is told, by its place and its text (which the move keeps).
     ports_.avise(QString::number(index) + u' ' + liens::texte(liens->liste().ligne(index)));
-    liens->recible(index, cible);
     ++bilan.liensModifies;
 }
