@@ -1,17 +1,10 @@
 #include "AppliqueForme.h"
 
 #include "core/batch/RefusLot.h"
-#include "ui/app/Relie.h"
 #include "ui/services/Paroles.h"
 
 #include <QStringList>
 #include <QWidget>
-
-void appliqueActifs(QWidget& dialogue, const QMap<QString, bool>& actifs) {
-    for (auto it = actifs.begin(); it != actifs.end(); ++it)
-        if (auto* controle = qobject_cast<QWidget*>(controleNomme(&dialogue, it.key())))
-            controle->setEnabled(it.value());
-}
 
 void ditRefus(Paroles& paroles, const RefusLot& refus, QWidget& destination) {
     if (refus.libelles.size() == 1) {

@@ -6,6 +6,7 @@
 #include "core/fichiers/NomsFichiers.h"
 #include "core/fichiers/RenommageSerie.h"
 #include "core/shell/Gamelle.h"
+#include "ui/app/AppliqueActifs.h"
 #include "ui/app/Construction.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/SelectionListe.h"
@@ -153,14 +154,13 @@ void TFicheRenommer::prepareSerie(const QString& titre, const QString& dossier) 
 void TFicheRenommer::prepare(const QString& titre, const QString& dossier, bool serie) {
     setWindowTitle(titre);
     dossier_ = dossier;
-    racine_->setEnabled(serie);
-    edNomFic_->setEnabled(!serie);
+    serie_ = serie;
+    appliqueEtat();
 }
 
 int TFicheRenommer::montre() {
-    const bool serie = racine_->isEnabled();
-    DemandeRenommage demande{windowTitle(), dossier_, serie};
-    if (serie) {
+    DemandeRenommage demande{windowTitle(), dossier_, serie_};
+    if (serie_) {
         demande.racine = racine_->text();
         demande.compteur = compteur_->text();
     } else {
@@ -170,7 +170,7 @@ int TFicheRenommer::montre() {
     const ReponseRenommage reponse = questions_.renommage(demande);
     // The dialog keeps the answer's texts, as it keeps those typed into it.
     edNomFic_->setText(reponse.nom);
-    if (serie) {
+    if (serie_) {
         racine_->setText(reponse.racine);
         compteur_->setText(reponse.compteur);
     }
@@ -191,24 +191,22 @@ ReponseRenommage TFicheRenommer::repond(const DemandeRenommage& demande) {
 
 int TFicheRenommer::affiche() {
     poseLibelles();
-    appliqueModes();
+    appliqueEtat();
     rep_->setText(dossier_);
     remplitFiltres(*filtre_, selection_.filtresImages());
     remplitFichiers();
-    (edNomFic_->isEnabled() ? edNomFic_ : racine_)->setFocus();
+    champPrincipal()->setFocus();
     return exec();
 }
 
-void TFicheRenommer::appliqueModes() {
-    const bool serie = racine_->isEnabled();
-    ok_->setEnabled(edNomFic_->isEnabled());
-    for (QWidget* w : {static_cast<QWidget*>(compteur_), static_cast<QWidget*>(racineDate_),
-                       static_cast<QWidget*>(serier_), static_cast<QWidget*>(compteurAuto_)})
-        w->setEnabled(serie);
-    // The group that does not apply is drawn greyed.
-    for (const char* nom : {"lbSerie", "lbRacine", "lbCompteur"})
-        findChild<QLabel*>(QString::fromLatin1(nom))->setEnabled(serie);
-    lbFichierSeul_->setEnabled(edNomFic_->isEnabled());
+FormeRenommer TFicheRenommer::forme() const {
+    return {serie_, edNomFic_->text(), racine_->text(), compteur_->text()};
+}
+
+void TFicheRenommer::appliqueEtat() { appliqueActifs(*this, forme().actifs()); }
+
+QLineEdit* TFicheRenommer::champPrincipal() const {
+    return findChild<QLineEdit*>(forme().champ());
 }
 
 void TFicheRenommer::remplitFichiers() {
@@ -228,16 +226,27 @@ void TFicheRenommer::entree() {
     done(Ok);
 }
 
-void TFicheRenommer::EdNomFicChange() {
-    choisitDefaut(ok_);
-    const QString texte = edNomFic_->text();
-    if (!NomValide(texte)) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
-        edNomFic_->setFocus();
-        ok_->setEnabled(false);
-        return;
+SuiteSaisie TFicheRenommer::suitSaisie(ChampRenommer champ, QLineEdit* saisi) {
+    const SuiteSaisie suite = forme().apresSaisie(champ);
+    if (suite.compteur != SuiteSaisie::Compteur::Garde) {
+        QApplication::beep();
+        compteur_->setText(suite.compteur == SuiteSaisie::Compteur::Joker ? paroles_.Libelle(263)
+                                                                          : QStringLiteral("00001"));
     }
-    ok_->setEnabled(true);
+    if (!suite.defaut.isEmpty())
+        choisitDefaut(findChild<QPushButton*>(suite.defaut));
+    appliqueEtat();
+    if (suite.refus) {
+        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
+        saisi->setFocus();
+    }
+    return suite;
+}
+
+void TFicheRenommer::EdNomFicChange() {
+    if (suitSaisie(ChampRenommer::Nom, edNomFic_).refus)
+        return;
+    const QString texte = edNomFic_->text();
     // The folder's first name that begins with the text shows which names are taken.
     for (int i = 0; i < fics_->count(); ++i)
         if (fics_->item(i)->text().startsWith(texte, Qt::CaseInsensitive)) {
@@ -246,28 +255,9 @@ void TFicheRenommer::EdNomFicChange() {
         }
 }
 
-void TFicheRenommer::RacineChange() {
-    if (racine_->text().isEmpty()) {
-        QApplication::beep();
-        compteur_->setText(paroles_.Libelle(263));
-    }
-    choisitDefaut(serier_);
-    if (!NomValide(racine_->text())) {
-        paroles_.BoiteMessage(QStringLiteral("M"), 330, 2);
-        racine_->setFocus();
-    }
-}
+void TFicheRenommer::RacineChange() { suitSaisie(ChampRenommer::Racine, racine_); }
 
-void TFicheRenommer::CompteurChange() {
-    if (compteur_->text() == QStringLiteral("*"))
-        return;
-    // "*" or a whole number of at least 0, as a series takes it.
-    if (!prepareCompteur(compteur_->text(), 1)) {
-        QApplication::beep();
-        compteur_->setText(QStringLiteral("00001"));
-    }
-    choisitDefaut(serier_);
-}
+void TFicheRenommer::CompteurChange() { suitSaisie(ChampRenommer::Compteur, compteur_); }
 
 void TFicheRenommer::RacineDateClick() {
     racine_->setText(QDateTime::currentDateTime().toString(Gamelle::texte(Gamelle::FormatDateRacine)));
@@ -289,7 +279,7 @@ void TFicheRenommer::ficsDblClick() {
     if (!entree)
         return;
     // The name, without its extension, starts the new name or the root.
-    (edNomFic_->isEnabled() ? edNomFic_ : racine_)->setText(nomSansExtension(entree->text()));
+    champPrincipal()->setText(nomSansExtension(entree->text()));
 }
 
 void TFicheRenommer::setCompteur(const QString& compteur) { compteur_->setText(compteur); }

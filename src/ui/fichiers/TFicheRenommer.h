@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fichiers/FormeRenommer.h"
 #include "core/shell/InviteFichiers.h"
 #include "ui/services/Services.h"
 #include <QDialog>
@@ -56,7 +57,13 @@ private:
     void construit();
     void poseLibelles();
     void remplitFichiers();
-    void appliqueModes();
+    // The form read from the controls, and its enabled controls applied to them.
+    FormeRenommer forme() const;
+    void appliqueEtat();
+    // Does what typing into `champ` (the control `saisi`) calls for, as the form decides.
+    SuiteSaisie suitSaisie(ChampRenommer champ, QLineEdit* saisi);
+    // The name field, or the root in a series.
+    QLineEdit* champPrincipal() const;
     void choisitDefaut(QPushButton* bouton);
     void prepare(const QString& titre, const QString& dossier, bool serie);
     // Enter in a field closes the dialog with OK when no enabled default button takes it.
@@ -67,6 +74,7 @@ private:
     SelectionListe& selection_;
     InviteFichiers& questions_;
     QString dossier_;
+    bool serie_ = false;
     QLabel* lbFichierSeul_ = nullptr;
     QLineEdit* edNomFic_ = nullptr;
     QLineEdit* extension_ = nullptr;
