@@ -40,7 +40,8 @@ public:
         renommages.append(demande);
         if (renommageReel && fenetres)
             return fenetres->renommage(demande);
-        ReponseRenommage annule{ReponseRenommage::Annule, demande.nom, demande.racine, demande.compteur};
+        ReponseRenommage annule{ReponseRenommage::Annule, demande.nom, demande.racine,
+                                demande.compteur};
         return suivante(reponsesRenommage, annule, "renommage", demande.titre);
     }
 

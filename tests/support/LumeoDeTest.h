@@ -19,7 +19,7 @@ class LumeoDeTest {
 public:
     QTemporaryDir racine;
     InviteScriptee invite;
-    InviteFichiersScriptee fichiers; // the file questions; some may go to the real dialogs
+    InviteFichiersScriptee fichiers;     // the file questions; some may go to the real dialogs
     StockageMemoire* stockage = nullptr; // owned by the main window
     std::unique_ptr<TMain> principale;
     Fenetres fenetres;

@@ -67,7 +67,8 @@ bool RenommeExistant(const QString& cible, InviteFichiers& questions, PortsAvis&
     demande.nom = nomSansExtension(nom);
     demande.extension = extensionDe(nom);
     const ReponseRenommage reponse = questions.renommage(demande);
-    if (reponse.nom.isEmpty() || (reponse.resultat == ReponseRenommage::Ok && !NomValide(reponse.nom))) {
+    if (reponse.nom.isEmpty() ||
+        (reponse.resultat == ReponseRenommage::Ok && !NomValide(reponse.nom))) {
         avis.signale(avis.Libelle(330), 2);
         return false;
     }

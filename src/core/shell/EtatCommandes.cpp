@@ -26,9 +26,8 @@ constexpr const char* Liens[] = {"AccesDirect", "SpeedButton1", "SpeedButton4"};
 // Commands that stay available whatever the state: their handlers wait for a running operation
 // themselves (the 1:1 zoom, saving and stepping, the palette, the modification lock, the case
 // of names, whose menu is held by its own rule).
-constexpr const char* Toujours[] = {"TailleOrigine",  "SpinButton1Bas",  "SpinButton1Haut",
-                                    "secu",           "Paramresimages1", "minuscules1",
-                                    "NOMENMAJUSCULES1"};
+constexpr const char* Toujours[] = {"TailleOrigine",   "SpinButton1Bas", "SpinButton1Haut", "secu",
+                                    "Paramresimages1", "minuscules1",    "NOMENMAJUSCULES1"};
 
 // Each command's other controls (its menu item, its pop-up twin), which follow the control
 // that names the command.
@@ -101,6 +100,10 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
     return etat;
 }
 
-bool ouvrePopupImage(const SituationCommandes& s) { return s.commandesActives; }
+bool ouvrePopupImage(const SituationCommandes& s) {
+    return s.commandesActives;
+}
 
-bool ouvrePopupFichiers(const SituationCommandes& s) { return s.commandesActives && !s.verrou(); }
+bool ouvrePopupFichiers(const SituationCommandes& s) {
+    return s.commandesActives && !s.verrou();
+}

@@ -4,20 +4,23 @@
 #include "core/acces/FichierLignes.h"
 #include "core/acces/LiensAcces.h"
 #include "core/browse/EtatFichier.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
 
 #include <QComboBox>
 #include <QDir>
 
-CommandesAcces::CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
+CommandesAcces::CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation,
+                               SelectionListe& selection, ParcoursListe& parcours,
+                               ImageCourante& affichee, Session& session, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
     accesDirect_ = controles_.controle<QComboBox>("AccesDirect");
     gestionnaire_ = new TFAccesDirect(paroles_, selection_, session_, controles_.parentDialogues());
     liens_.setSurChangement([this] { montreListe(); });

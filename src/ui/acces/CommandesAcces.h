@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/acces/ListeLiens.h"
 #include "ui/services/Controles.h"
 #include "ui/services/Services.h"
-#include "core/acces/ListeLiens.h"
 
 #include <QObject>
 
@@ -15,7 +15,9 @@ class TFAccesDirect;
 class CommandesAcces : public QObject {
     Q_OBJECT
 public:
-    CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent);
+    CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation,
+                   SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                   Session& session, QObject* parent);
     ~CommandesAcces() override;
 
     // At start, from the link file of the program's folder; a file that cannot be read leaves

@@ -3,25 +3,33 @@
 #include "NavigationDossiers.h"
 #include "TChoixRep.h"
 #include "TGesRep.h"
+#include "core/acces/ListeLiens.h"
 #include "core/browse/ListeFichiers.h"
 #include "core/shell/Demarrage.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
-#include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
 
 #include <QDir>
 
-CommandesDossiers::CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, InviteFichiers& questions, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), liens_(liens), questions_(questions) {
-    choixRep_ = new TChoixRep(paroles_, selection_, session_, liens_, favoris_,
-                              [this](const QString& dossier) { return gereDossiers(dossier); },
-                              controles_.parentDialogues());
-    gesRep_ = new TGesRep(paroles_, selection_, parcours_, session_, [this] { return choixSiPossible(); }, controles_.parentDialogues());
+CommandesDossiers::CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation,
+                                     SelectionListe& selection, ParcoursListe& parcours,
+                                     ImageCourante& affichee, Session& session, ListeLiens& liens,
+                                     InviteFichiers& questions, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
+      liens_(liens), questions_(questions) {
+    choixRep_ = new TChoixRep(
+        paroles_, selection_, session_, liens_, favoris_,
+        [this](const QString& dossier) { return gereDossiers(dossier); },
+        controles_.parentDialogues());
+    gesRep_ = new TGesRep(
+        paroles_, selection_, parcours_, session_, [this] { return choixSiPossible(); },
+        controles_.parentDialogues());
     controles_.relie({"BtDestin"}, this, [this] { BtDestinClick(); });
     controles_.relie({"SpeedButton2"}, this, [this] { SpeedButton2Click(); });
 }
@@ -42,7 +50,9 @@ std::optional<QString> CommandesDossiers::choixSiPossible() {
     return ChoixDestination();
 }
 
-QString CommandesDossiers::montreChoix(const QString& depart) { return demande({QString(), depart}); }
+QString CommandesDossiers::montreChoix(const QString& depart) {
+    return demande({QString(), depart});
+}
 
 QString CommandesDossiers::demande(const DemandeDestination& demande) {
     if (choixOuvert_)

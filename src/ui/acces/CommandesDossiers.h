@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/acces/Favoris.h"
+#include "core/shell/InviteFichiers.h"
 #include "ui/services/ChoixDestinations.h"
 #include "ui/services/Controles.h"
 #include "ui/services/Services.h"
-#include "core/acces/Favoris.h"
-#include "core/shell/InviteFichiers.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +21,10 @@ class CommandesDossiers : public QObject, public ChoixDestinations {
     Q_OBJECT
 public:
     // `questions` shows the chooser (or answers from a test's script).
-    CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, InviteFichiers& questions, QObject* parent);
+    CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation,
+                      SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                      Session& session, ListeLiens& liens, InviteFichiers& questions,
+                      QObject* parent);
     ~CommandesDossiers() override;
 
     // At start, after the links: the favourites from their file in the program's folder.

@@ -13,7 +13,6 @@
 #include "ui/services/Paroles.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
-#include "core/acces/ListeLiens.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,9 +35,11 @@ constexpr int kSujetAide = 19;
 
 } // namespace
 
-TChoixRep::TChoixRep(Paroles& paroles, SelectionListe& selection, Session& session, ListeLiens& liens, Favoris& favoris,
+TChoixRep::TChoixRep(Paroles& paroles, SelectionListe& selection, Session& session,
+                     ListeLiens& liens, Favoris& favoris,
                      std::function<QString(const QString&)> gereDossiers, QWidget* parent)
-    : QDialog(parent), paroles_(paroles), selection_(selection), session_(session), liens_(liens), lesFavoris_(favoris), gereDossiers_(std::move(gereDossiers)) {
+    : QDialog(parent), paroles_(paroles), selection_(selection), session_(session), liens_(liens),
+      lesFavoris_(favoris), gereDossiers_(std::move(gereDossiers)) {
     setObjectName(QStringLiteral("TChoixRep"));
     setWindowTitle(titreParDefaut());
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -146,8 +147,13 @@ void TChoixRep::construit() {
 
 void TChoixRep::poseLibelles() {
     poseLegendes(*this,
-                 {{"lbDest", 182}, {"lbFav", 233}, {"btEplorer", 234}, {"BtEtendre", 235},
-                  {"btOk", 228}, {"btAnnuler", 229}, {"btAide", 28}},
+                 {{"lbDest", 182},
+                  {"lbFav", 233},
+                  {"btEplorer", 234},
+                  {"BtEtendre", 235},
+                  {"btOk", 228},
+                  {"btAnnuler", 229},
+                  {"btAide", 28}},
                  [this](int n) { return paroles_.Libelle(n); });
 }
 
@@ -246,9 +252,9 @@ void TChoixRep::Button2Click() {
         paroles_.BoiteMessage(QStringLiteral("M"), 237, 1);
         return;
     }
-    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(238) +
-                                   QStringLiteral("\r[ ") + dossier + QStringLiteral(" ]"),
-                               -1, 4) != Reponse::Oui)
+    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(238) + QStringLiteral("\r[ ") +
+                                  dossier + QStringLiteral(" ]"),
+                              -1, 4) != Reponse::Oui)
         return;
     signaleSauvegarde(lesFavoris_.ajoute(dossier));
     remplitFavoris();
@@ -258,10 +264,9 @@ void TChoixRep::Button3Click() {
     const int index = favoris_->currentIndex();
     if (index < 0)
         return;
-    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(240) +
-                                   QStringLiteral("\r[ ") + navigation_->dossier() +
-                                   QStringLiteral(" ]"),
-                               -1, 4) != Reponse::Oui)
+    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(240) + QStringLiteral("\r[ ") +
+                                  navigation_->dossier() + QStringLiteral(" ]"),
+                              -1, 4) != Reponse::Oui)
         return;
     signaleSauvegarde(lesFavoris_.retire(index));
     remplitFavoris();

@@ -20,8 +20,9 @@ class TChoixRep : public QDialog {
     Q_OBJECT
 public:
     // `gereDossiers` opens the folder manager on a folder and returns where it ended.
-    TChoixRep(Paroles& paroles, SelectionListe& selection, Session& session, ListeLiens& liens, Favoris& favoris,
-              std::function<QString(const QString&)> gereDossiers, QWidget* parent);
+    TChoixRep(Paroles& paroles, SelectionListe& selection, Session& session, ListeLiens& liens,
+              Favoris& favoris, std::function<QString(const QString&)> gereDossiers,
+              QWidget* parent);
     ~TChoixRep() override;
 
     static QString titreParDefaut() { return QStringLiteral("Sélection de répertoire"); }

@@ -25,7 +25,8 @@ constexpr int kSujetAide = 18;
 
 } // namespace
 
-TFAccesDirect::TFAccesDirect(Paroles& paroles, SelectionListe& selection, Session& session, QWidget* parent)
+TFAccesDirect::TFAccesDirect(Paroles& paroles, SelectionListe& selection, Session& session,
+                             QWidget* parent)
     : QDialog(parent), paroles_(paroles), selection_(selection), session_(session) {
     setObjectName(QStringLiteral("TFAccesDirect"));
     setWindowTitle(QStringLiteral("Gestion des liens d'accès direct"));
@@ -183,11 +184,15 @@ void TFAccesDirect::verificationClick() {
     using V = GestionLiens::Verification;
     switch (GestionLiens::verifie(cible_->text())) {
     case V::Rien: return;
-    case V::DossierExiste: paroles_.BoiteMessage(QStringLiteral("M Ce répertoire existe!"), -1, 3); return;
+    case V::DossierExiste:
+        paroles_.BoiteMessage(QStringLiteral("M Ce répertoire existe!"), -1, 3);
+        return;
     case V::DossierAbsent:
         paroles_.BoiteMessage(QStringLiteral("M Ce répertoire n'existe pas!"), -1, 2);
         return;
-    case V::FichierExiste: paroles_.BoiteMessage(QStringLiteral("M Ce fichier existe!"), -1, 3); return;
+    case V::FichierExiste:
+        paroles_.BoiteMessage(QStringLiteral("M Ce fichier existe!"), -1, 3);
+        return;
     case V::FichierAbsent:
         paroles_.BoiteMessage(QStringLiteral("M Ce fichier n'existe pas!"), -1, 2);
         return;
@@ -196,7 +201,7 @@ void TFAccesDirect::verificationClick() {
 
 void TFAccesDirect::ChercheClick() {
     const QString choisi = paroles_.invite().choisitImage(windowTitle(), selection_.RepCourant(),
-                                                         selection_.filtresImages());
+                                                          selection_.filtresImages());
     if (!choisi.isEmpty())
         cible_->setText(choisi);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/services/Services.h"
 #include "core/acces/GestionLiens.h"
+#include "ui/services/Services.h"
 
 #include <QDialog>
 

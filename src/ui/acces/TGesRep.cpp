@@ -8,9 +8,9 @@
 #include "core/shell/Invite.h"
 #include "platform/Corbeille.h"
 #include "ui/app/Construction.h"
+#include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
 #include "ui/services/Session.h"
 
 #include <QComboBox>
@@ -44,9 +44,11 @@ constexpr int kConfirmation = 4;
 
 } // namespace
 
-TGesRep::TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& parcours, Session& session,
-                 std::function<std::optional<QString>()> choixDestination, QWidget* parent)
-    : QDialog(parent), paroles_(paroles), selection_(selection), parcours_(parcours), session_(session), choixDestination_(std::move(choixDestination)) {
+TGesRep::TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& parcours,
+                 Session& session, std::function<std::optional<QString>()> choixDestination,
+                 QWidget* parent)
+    : QDialog(parent), paroles_(paroles), selection_(selection), parcours_(parcours),
+      session_(session), choixDestination_(std::move(choixDestination)) {
     setObjectName(QStringLiteral("TGesRep"));
     // A dialog border: the size follows the contents, no grip, no maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -197,8 +199,8 @@ void TGesRep::SupRepClick() {
     if (!accepte(int(repertoires::suppressionPermise(courant))))
         return;
     if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(kLibelleSupprimer) +
-                                   QStringLiteral("\r[ ") + courant + QStringLiteral(" ]"),
-                               -1, kConfirmation) != Reponse::Oui)
+                                  QStringLiteral("\r[ ") + courant + QStringLiteral(" ]"),
+                              -1, kConfirmation) != Reponse::Oui)
         return;
     // Whether the main window shows this very folder: then it moves up with the manager,
     // wherever the manager was opened from.

@@ -22,8 +22,8 @@ class TGesRep : public QDialog {
 public:
     // `choixDestination` opens the destination chooser: nothing when it cannot be opened now,
     // "" when the user cancelled, else the folder picked, ending with "/".
-    TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& parcours, Session& session, std::function<std::optional<QString>()> choixDestination,
-            QWidget* parent);
+    TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& parcours, Session& session,
+            std::function<std::optional<QString>()> choixDestination, QWidget* parent);
 
     // Goes to `dossier`, shows the dialog modally and returns the folder its list ended on
     // (without a final "/", "/" for the root).

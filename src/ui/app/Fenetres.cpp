@@ -1,12 +1,12 @@
 #include "Fenetres.h"
 
 #include "TMain.h"
-#include "ui/acces/CommandesDossiers.h"
-#include "ui/picture/CommandesEdition.h"
 #include "TfrmSplash.h"
 #include "core/shell/TableLibelles.h"
-#include "ui/shell/TLangue.h"
+#include "ui/acces/CommandesDossiers.h"
+#include "ui/picture/CommandesEdition.h"
 #include "ui/picture/TParamsI.h"
+#include "ui/shell/TLangue.h"
 #include "ui/shell/TOptions.h"
 
 #include <QApplication>
@@ -27,12 +27,12 @@ QDialog* fenetre(const char* nom, const QString& titre, QWidget* parent) {
 void Fenetres::creeApresPrincipale(TMain* principale) {
     main = principale;
     principale->setFenetres(this);
-    options = new TOptions(*principale, principale->indicateur(), principale->session(),
-                           *principale,
-                           [principale](const QString& depart) {
-                               return principale->commandesDossiers().montreChoix(depart);
-                           },
-                           main);
+    options = new TOptions(
+        *principale, principale->indicateur(), principale->session(), *principale,
+        [principale](const QString& depart) {
+            return principale->commandesDossiers().montreChoix(depart);
+        },
+        main);
     ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
     resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
     paramsI = new TParamsI(main);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-bool OccupationFenetre::occupe() const { return jauge_->value() != 0; }
+bool OccupationFenetre::occupe() const {
+    return jauge_->value() != 0;
+}
 
 GardeOccupation OccupationFenetre::occupation() {
     if (occupe())
@@ -32,10 +34,18 @@ imaging::ProgressCallback OccupationFenetre::progressionSansRepeindre() {
     };
 }
 
-void OccupationFenetre::bloqueSaisie(bool bloquee) { fenetre_.setEnabled(!bloquee); }
+void OccupationFenetre::bloqueSaisie(bool bloquee) {
+    fenetre_.setEnabled(!bloquee);
+}
 
-void OccupationFenetre::afficheMessage(const QString& texte) { barre_->setText(texte); }
+void OccupationFenetre::afficheMessage(const QString& texte) {
+    barre_->setText(texte);
+}
 
-QString OccupationFenetre::titreFenetre() const { return fenetre_.windowTitle(); }
+QString OccupationFenetre::titreFenetre() const {
+    return fenetre_.windowTitle();
+}
 
-void OccupationFenetre::poseTitreFenetre(const QString& titre) { fenetre_.setWindowTitle(titre); }
+void OccupationFenetre::poseTitreFenetre(const QString& titre) {
+    fenetre_.setWindowTitle(titre);
+}

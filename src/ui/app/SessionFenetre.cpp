@@ -2,7 +2,9 @@
 
 #include "Fenetres.h"
 
-TParamsI* SessionFenetre::palette() { return fenetres_ ? fenetres_->paramsI : nullptr; }
+TParamsI* SessionFenetre::palette() {
+    return fenetres_ ? fenetres_->paramsI : nullptr;
+}
 
 QString SessionFenetre::lanceProgramme(const QString& programme, const QStringList& arguments) {
     if (!env_.lanceProgramme)

@@ -1,17 +1,17 @@
 #include "TMain.h"
-#include "ui/browse/CommandesParcours.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
+#include "ui/batch/CommandesConvertir.h"
+#include "ui/batch/CommandesMiniatures.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/fichiers/CommandesCopie.h"
 #include "ui/fichiers/CommandesEditeur.h"
 #include "ui/fichiers/CommandesNoms.h"
 #include "ui/fichiers/CommandesRenommer.h"
-#include "ui/batch/CommandesConvertir.h"
-#include "ui/batch/CommandesMiniatures.h"
-#include "ui/presentation/CommandesPleinEcran.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
+#include "ui/presentation/CommandesPleinEcran.h"
 
 #include "Execution.h"
 #include "Fenetres.h"
@@ -86,7 +86,6 @@ void TMain::appliqueEtatCommandes() {
     // "&Options" and "&Aide" stay available whatever the state.
 }
 
-
 void TMain::QuitterClick() { close(); }
 
 void TMain::Splitter1Moved() {
@@ -117,12 +116,17 @@ void TMain::resizeEvent(QResizeEvent* e) {
         return;
     if (windowState() == Qt::WindowNoState &&
         (height() < ZonesFenetre::HauteurMin || width() < ZonesFenetre::LargeurMin))
-        resize(std::max(width(), ZonesFenetre::LargeurMin), std::max(height(), ZonesFenetre::HauteurMin));
+        resize(std::max(width(), ZonesFenetre::LargeurMin),
+               std::max(height(), ZonesFenetre::HauteurMin));
     const int total = z_.splitter1->width() - z_.splitter1->handleWidth();
-    if (z_.panelImage->width() < ZonesFenetre::MinSplitter1 || z_.paneGauche->width() < ZonesFenetre::MinSplitter1)
-        z_.splitter1->setSizes({ZonesFenetre::MinSplitter1, std::max(0, total - ZonesFenetre::MinSplitter1)});
+    if (z_.panelImage->width() < ZonesFenetre::MinSplitter1 ||
+        z_.paneGauche->width() < ZonesFenetre::MinSplitter1)
+        z_.splitter1->setSizes(
+            {ZonesFenetre::MinSplitter1, std::max(0, total - ZonesFenetre::MinSplitter1)});
     const int hauteur = z_.splitter2->height() - z_.splitter2->handleWidth();
-    if (z_.panelFichiersSel->height() < ZonesFenetre::MinSplitter2 || z_.pageControl1->height() < ZonesFenetre::MinSplitter2)
-        z_.splitter2->setSizes({ZonesFenetre::MinSplitter2, std::max(0, hauteur - ZonesFenetre::MinSplitter2)});
+    if (z_.panelFichiersSel->height() < ZonesFenetre::MinSplitter2 ||
+        z_.pageControl1->height() < ZonesFenetre::MinSplitter2)
+        z_.splitter2->setSizes(
+            {ZonesFenetre::MinSplitter2, std::max(0, hauteur - ZonesFenetre::MinSplitter2)});
     c_.zoom->AjusteVue();
 }

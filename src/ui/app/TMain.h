@@ -1,17 +1,17 @@
 #pragma once
 
+#include "CommandesFenetre.h"
+#include "Environnement.h"
 #include "OccupationFenetre.h"
+#include "SessionFenetre.h"
+#include "ZonesFenetre.h"
+#include "core/shell/Messagerie.h"
+#include "core/shell/ProprietairesControles.h"
+#include "core/shell/Reglages.h"
+#include "core/shell/TableLibelles.h"
 #include "ui/services/OptionsFenetre.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/RegleCommandes.h"
-#include "SessionFenetre.h"
-#include "core/shell/ProprietairesControles.h"
-#include "Environnement.h"
-#include "CommandesFenetre.h"
-#include "ZonesFenetre.h"
-#include "core/shell/Messagerie.h"
-#include "core/shell/Reglages.h"
-#include "core/shell/TableLibelles.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,10 +22,7 @@ struct Fenetres;
 // right, the command bar and the message bar, creates the features and hands each the services
 // it uses (TMainCommandes.cpp). It owns the state of the run (labels, settings, the busy
 // indicator) and runs the start sequence when first shown and the settings write when closed.
-class TMain : public QMainWindow,
-              public Paroles,
-              public RegleCommandes,
-              public OptionsFenetre {
+class TMain : public QMainWindow, public Paroles, public RegleCommandes, public OptionsFenetre {
     Q_OBJECT
 public:
     explicit TMain(Environnement env, QWidget* parent = nullptr);

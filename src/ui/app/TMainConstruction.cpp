@@ -127,7 +127,8 @@ QWidget* TMain::construitPaneGauche() {
     auto* haut = colonne(z_.panelFichiersSel);
     z_.pageControl2 = nomme<QTabWidget>("PageControl2", z_.panelFichiersSel);
     z_.pageControl2->setDocumentMode(true);
-    z_.arbre = nomme<QTreeView>("Arbre", z_.pageControl2, QStringLiteral("Arborescence des dossiers"));
+    z_.arbre =
+        nomme<QTreeView>("Arbre", z_.pageControl2, QStringLiteral("Arborescence des dossiers"));
     z_.arbre->setRootIsDecorated(false);
     z_.arbre->setHeaderHidden(true);
     z_.pageControl2->addTab(z_.arbre, QStringLiteral("Explorateur"));
@@ -174,7 +175,8 @@ QWidget* TMain::construitPaneGauche() {
         navigation->addWidget(bouton(d.nom, liste, QString::fromUtf8(d.texte), d.icone));
     ll->addLayout(navigation);
     z_.pageControl1->addTab(liste, QStringLiteral("Liste"));
-    z_.treeView1 = nomme<QTreeWidget>("TreeView1", z_.pageControl1, QStringLiteral("Fichiers triés"));
+    z_.treeView1 =
+        nomme<QTreeWidget>("TreeView1", z_.pageControl1, QStringLiteral("Fichiers triés"));
     z_.treeView1->setHeaderHidden(true);
     z_.pageControl1->addTab(z_.treeView1, QStringLiteral("Triées"));
     z_.lhtml = nomme<QListWidget>("lhtml", z_.pageControl1, QStringLiteral("Pages html"));
@@ -297,7 +299,7 @@ QWidget* TMain::construitBarreBas() {
     rangImage->addWidget(construitSpinButton1(bas));
     z_.incrmentZoom = nomme<QComboBox>("IncrmentZoom", bas, QStringLiteral("Pas du zoom"));
     z_.incrmentZoom->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"),
-                             QStringLiteral("100"), QStringLiteral("200")});
+                               QStringLiteral("100"), QStringLiteral("200")});
     rangImage->addStretch(1);
     rangZoom->addWidget(z_.incrmentZoom);
     rangZoom->addStretch(1);

@@ -1,15 +1,15 @@
 // The start sequence run when the main window is first shown, and the settings write at close.
 #include "Fenetres.h"
 #include "TMain.h"
-#include "core/browse/ListeFichiers.h"
-#include "ui/browse/CommandesParcours.h"
-#include "ui/picture/CommandesEdition.h"
-#include "ui/acces/CommandesAcces.h"
-#include "ui/acces/CommandesDossiers.h"
 #include "core/batch/SortiesProvisoires.h"
+#include "core/browse/ListeFichiers.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/Gamelle.h"
 #include "platform/DossierTemporaire.h"
+#include "ui/acces/CommandesAcces.h"
+#include "ui/acces/CommandesDossiers.h"
+#include "ui/browse/CommandesParcours.h"
+#include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
@@ -69,7 +69,8 @@ void TMain::FormShow() {
     afficheAvisUnique();
     appliqueEtatFenetre();
 
-    if (session_.parametres().pasZoom < 0 || session_.parametres().pasZoom >= z_.incrmentZoom->count())
+    if (session_.parametres().pasZoom < 0 ||
+        session_.parametres().pasZoom >= z_.incrmentZoom->count())
         session_.parametres().pasZoom = 0;
     z_.incrmentZoom->setCurrentIndex(session_.parametres().pasZoom);
     c_.zoom->lisPasZoom();
@@ -123,7 +124,8 @@ void TMain::appliqueParametres() {
         fenetres_->paramsI->setValeurs(p.palette);
     appliquePoliceListes(p.police, p.taillePolice);
     appliquePositionOnglets(p.triFicPosTab);
-    z_.splitter2->setSizes({p.panelFichiersSel, std::max(0, z_.splitter2->height() - p.panelFichiersSel)});
+    z_.splitter2->setSizes(
+        {p.panelFichiersSel, std::max(0, z_.splitter2->height() - p.panelFichiersSel)});
     z_.splitter1->setSizes({p.panelFichiers, std::max(0, z_.splitter1->width() - p.panelFichiers)});
     appliqueCouleurImage(p.coulImg);
 }
@@ -146,7 +148,8 @@ void TMain::appliqueEtatFenetre() {
 }
 
 void TMain::entreDernierRep() {
-    if (QFileInfo(session_.parametres().dernierRep).isDir() && QDir::setCurrent(session_.parametres().dernierRep))
+    if (QFileInfo(session_.parametres().dernierRep).isDir() &&
+        QDir::setCurrent(session_.parametres().dernierRep))
         return;
     MessageSimple(Libelle(64) + u'\r' + Libelle(66));
     session_.parametres().dernierRep = env_.dossierProgramme;

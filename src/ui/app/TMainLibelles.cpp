@@ -1,10 +1,10 @@
 // Loading the label table and putting the labels on the main window.
 #include "Fenetres.h"
 #include "TMain.h"
-#include "ui/browse/CommandesParcours.h"
-#include "ui/picture/CommandesEdition.h"
 #include "core/shell/ChoixLangue.h"
 #include "core/shell/Gamelle.h"
+#include "ui/browse/CommandesParcours.h"
+#include "ui/picture/CommandesEdition.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,7 +77,8 @@ void TMain::poseLibelles() {
                                   QString::fromLatin1(l.suite));
     }
     z_.alerteModif->setFixedHeight(0);
-    if (c_.parcours->NbModifs() > 0) // another language while a picture is modified: the strip stays
+    if (c_.parcours->NbModifs() >
+        0) // another language while a picture is modified: the strip stays
         c_.edition->EtatModif();
     appliqueDefautsDuChargement();
     installeBulles();

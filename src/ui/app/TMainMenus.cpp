@@ -56,9 +56,8 @@ void TMain::construitMenus() {
     z_.rechercheVisuelle =
         item(z_.menu1, "Recherchevisuelle1", QStringLiteral("Recherche visuelle..."));
     item(z_.menu1, "Recherchesurnom1", QStringLiteral("Recherche sur nom"));
-    item(z_.menu1, "Crerimageavecpressepapier1",
-                                  QStringLiteral("Créer image avec presse-papiers"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_V));
+    item(z_.menu1, "Crerimageavecpressepapier1", QStringLiteral("Créer image avec presse-papiers"),
+         QKeySequence(Qt::CTRL | Qt::Key_V));
     item(z_.menu1, "Scanner", QStringLiteral("Scanner..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     item(z_.menu1, "Capturevido1", QStringLiteral("Capture vidéo"));
     z_.menu1->addSeparator();
@@ -79,7 +78,8 @@ void TMain::construitMenus() {
     item(z_.fichier, "RenommerFic", QStringLiteral("Renommer"), QKeySequence(Qt::CTRL | Qt::Key_R));
     item(z_.fichier, "DeplaceFic", QStringLiteral("Déplacer vers..."),
          QKeySequence(Qt::CTRL | Qt::Key_D));
-    item(z_.fichier, "Dupliquer1", QStringLiteral("Dupliquer"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    item(z_.fichier, "Dupliquer1", QStringLiteral("Dupliquer"),
+         QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     z_.fichier->addSeparator();
     item(z_.fichier, "minuscules1", QStringLiteral("nom en minuscules"),
          QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -186,6 +186,7 @@ void TMain::Menu1Click() {
     const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
     pressePapierImage_ = donnees && donnees->hasImage();
     appliqueEtatCommandes();
-    z_.rechercheVisuelle->setText(c_.parcours->NbSelectionnes() > 1 ? QStringLiteral("Recherche dans sélection...")
-                                                     : QStringLiteral("Recherche visuelle..."));
+    z_.rechercheVisuelle->setText(c_.parcours->NbSelectionnes() > 1
+                                      ? QStringLiteral("Recherche dans sélection...")
+                                      : QStringLiteral("Recherche visuelle..."));
 }

@@ -2,9 +2,9 @@
 // list font, picture-area colour and tab position, and the help window.
 #include "Fenetres.h"
 #include "TMain.h"
-#include "ui/browse/CommandesParcours.h"
-#include "ui/acces/CommandesDossiers.h"
 #include "core/shell/Demarrage.h"
+#include "ui/acces/CommandesDossiers.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
 #include "ui/shell/TOptions.h"
@@ -68,8 +68,9 @@ void TMain::appliqueDefautsDuChargement() {
 void TMain::appliquePoliceListes(const QString& famille, int taille) {
     QFont police(famille);
     police.setPointSize(taille > 0 ? taille : 10);
-    const QList<QWidget*> listes = {z_.lecteurs, z_.dossiers, z_.filterComboBox1, z_.fichiers,
-                                    z_.treeView1, z_.lhtml, z_.arbre};
+    const QList<QWidget*> listes = {z_.lecteurs, z_.dossiers,  z_.filterComboBox1,
+                                    z_.fichiers, z_.treeView1, z_.lhtml,
+                                    z_.arbre};
     for (QWidget* liste : listes)
         liste->setFont(police);
 }

@@ -2,9 +2,9 @@
 
 #include "core/batch/NomsLot.h"
 #include "ui/app/Construction.h"
-#include "ui/services/Session.h"
 #include "ui/picture/ParametresEcriture.h"
 #include "ui/picture/TParamsI.h"
+#include "ui/services/Session.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -48,7 +48,9 @@ QString ChoixFormat::extension() const {
     return extensionFormat(format(), forme.extensionJPG(), forme.extensionTIF());
 }
 
-imaging::SaveParameters ChoixFormat::parametres() const { return parametresEcriture(formeDe(session_)); }
+imaging::SaveParameters ChoixFormat::parametres() const {
+    return parametresEcriture(formeDe(session_));
+}
 
 QString ChoixFormat::format() const {
     const QAbstractButton* choisi = groupe_->checkedButton();

@@ -2,25 +2,32 @@
 
 #include "Tconvertion.h"
 #include "imaging/PictureEditor.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
-#include "ui/services/ChoixDestinations.h"
-#include "ui/services/Suppression.h"
 #include "ui/app/Relie.h"
 #include "ui/picture/TParamsI.h"
+#include "ui/services/ChoixDestinations.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
+#include "ui/services/Suppression.h"
 
 #include <QFileInfo>
 
-CommandesConvertir::CommandesConvertir(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer,
+CommandesConvertir::CommandesConvertir(Controles controles, Paroles& paroles,
+                                       Occupation& occupation, SelectionListe& selection,
+                                       ParcoursListe& parcours, ImageCourante& affichee,
+                                       Session& session, ChoixDestinations& destination,
+                                       Suppression& suppression, TFicheRenommer& renommer,
                                        TRemplace& remplace, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), suppression_(suppression) {
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
+      destination_(destination), suppression_(suppression) {
     setObjectName(QStringLiteral("CommandesConvertir"));
     dialogue_ = new Tconvertion(paroles_, occupation_, selection_, parcours_, affichee_, session_,
-                                destination_, suppression_, renommer, remplace, controles_.parentDialogues());
+                                destination_, suppression_, renommer, remplace,
+                                controles_.parentDialogues());
     controles_.relie({"Convertir"}, this, [this] { ConvertirClick(); });
 }
 
@@ -41,7 +48,8 @@ bool CommandesConvertir::enregistreSous() {
     // The whole picture with its edits, not the view's fitted copy.
     if (!affichee_.assureImageComplete())
         return false;
-    const int resultat = dialogue_->ouvre(Tconvertion::Mode::EnregistrerSous, affichee_.editeur().image());
+    const int resultat =
+        dialogue_->ouvre(Tconvertion::Mode::EnregistrerSous, affichee_.editeur().image());
     return resultat == QDialog::Accepted && !dialogue_->nomEcrit().isEmpty();
 }
 

@@ -13,8 +13,10 @@ class TRemplace;
 class CommandesConvertir : public QObject {
     Q_OBJECT
 public:
-    CommandesConvertir(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace,
-                       QObject* parent);
+    CommandesConvertir(Controles controles, Paroles& paroles, Occupation& occupation,
+                       SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                       Session& session, ChoixDestinations& destination, Suppression& suppression,
+                       TFicheRenommer& renommer, TRemplace& remplace, QObject* parent);
 
     Tconvertion& dialogue() { return *dialogue_; }
 

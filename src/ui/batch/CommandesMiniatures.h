@@ -11,7 +11,10 @@ class TRemplace;
 class CommandesMiniatures : public QObject {
     Q_OBJECT
 public:
-    CommandesMiniatures(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, TRemplace& remplace, QObject* parent);
+    CommandesMiniatures(Controles controles, Paroles& paroles, Occupation& occupation,
+                        SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                        Session& session, ChoixDestinations& destination, TRemplace& remplace,
+                        QObject* parent);
 
     // Handlers.
     void miniaturClick();

@@ -57,8 +57,12 @@ PanneauLot::PanneauLot(Paroles& paroles, SelectionListe& selection, QWidget* par
 }
 
 void PanneauLot::poseLibelles() {
-    poseLegendes(*this, {{"lbSource", 162}, {"lbFichiers", 163}, {"Retirer", 169}, {"TousFichiers", 170},
-                         {"Recuperer", 171}},
+    poseLegendes(*this,
+                 {{"lbSource", 162},
+                  {"lbFichiers", 163},
+                  {"Retirer", 169},
+                  {"TousFichiers", 170},
+                  {"Recuperer", 171}},
                  [this](int n) { return paroles_.Libelle(n); });
 }
 
@@ -99,7 +103,8 @@ void PanneauLot::RecupererClick() {
 }
 
 void PanneauLot::TousFichiersClick() {
-    if (paroles_.BoiteMessage(QStringLiteral("d") + paroles_.Libelle(186) + u'\r' + paroles_.Libelle(187), -1, 4) !=
+    if (paroles_.BoiteMessage(
+            QStringLiteral("d") + paroles_.Libelle(186) + u'\r' + paroles_.Libelle(187), -1, 4) !=
         Reponse::Oui)
         return;
     remplit(selection_.nomsListe());
@@ -121,6 +126,7 @@ QHBoxLayout* rangeeDeFermeture(QDialog& dialogue, Paroles& paroles, int sujetAid
         rangee->addWidget(w);
     QObject::connect(fermer, &QPushButton::clicked, &dialogue, &QDialog::accept);
     QObject::connect(annuler, &QPushButton::clicked, &dialogue, &QDialog::reject);
-    QObject::connect(aide, &QPushButton::clicked, &dialogue, [&paroles, sujetAide] { paroles.AfficheAide(sujetAide); });
+    QObject::connect(aide, &QPushButton::clicked, &dialogue,
+                     [&paroles, sujetAide] { paroles.AfficheAide(sujetAide); });
     return rangee;
 }

@@ -15,18 +15,18 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "ui/app/Construction.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
-#include "ui/services/ChoixDestinations.h"
-#include "ui/services/Suppression.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/SignaleMetadonnees.h"
 #include "ui/fichiers/TFicheRenommer.h"
 #include "ui/fichiers/TRemplace.h"
+#include "ui/services/ChoixDestinations.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
+#include "ui/services/Suppression.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -42,9 +42,13 @@ constexpr int kSujetAide = 15;
 
 } // namespace
 
-Tconvertion::Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace,
-                         QWidget* parent)
-    : QDialog(parent), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), suppression_(suppression), renommer_(renommer), remplace_(remplace) {
+Tconvertion::Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection,
+                         ParcoursListe& parcours, ImageCourante& affichee, Session& session,
+                         ChoixDestinations& destination, Suppression& suppression,
+                         TFicheRenommer& renommer, TRemplace& remplace, QWidget* parent)
+    : QDialog(parent), paroles_(paroles), occupation_(occupation), selection_(selection),
+      parcours_(parcours), affichee_(affichee), session_(session), destination_(destination),
+      suppression_(suppression), renommer_(renommer), remplace_(remplace) {
     setObjectName(QStringLiteral("Tconvertion"));
     setWindowTitle(QStringLiteral("Convertisseur de fichiers..."));
     construit();
@@ -114,7 +118,11 @@ void Tconvertion::FormShow() {
     panneau_->nomRepCourant()->setText(selection_.RepCourant());
     panneau_->poseLibelles();
     poseLegendes(*this,
-                 {{"Visu", 175}, {"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"Renomme", 443},
+                 {{"Visu", 175},
+                  {"btAide", 28},
+                  {"OKBtn", 172},
+                  {"btAnnuler", 173},
+                  {"Renomme", 443},
                   {"SupFic", 444}},
                  [this](int n) { return paroles_.Libelle(n); });
     panneau_->legendeDestination()->setText(paroles_.Libelle(lot ? 182 : 178));
@@ -200,7 +208,8 @@ bool Tconvertion::nommage(NommageLot& nommage, const QStringList& noms, const QS
     const QString destination = panneau_->destination();
     const bool seul = noms.size() == 1;
     if (seul)
-        renommer_.prepareSeul(paroles_.Libelle(445), nomSansExtension(noms.first()), format, destination);
+        renommer_.prepareSeul(paroles_.Libelle(445), nomSansExtension(noms.first()), format,
+                              destination);
     else
         renommer_.prepareSerie(paroles_.Libelle(445), destination);
     const int resultat = renommer_.montre();
@@ -322,7 +331,8 @@ void Tconvertion::FichiersCClick() {
     options.targetSize = imag_->viewport()->size();
     const imaging::LoadResult charge = imaging::loadImage(chemin, options);
     if (!charge.ok()) {
-        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(184) + u'\r' + charge.error, -1, 2);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(184) + u'\r' + charge.error,
+                              -1, 2);
         return;
     }
     imag_->montre(charge.image);

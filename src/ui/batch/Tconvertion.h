@@ -23,7 +23,10 @@ class Tconvertion : public QDialog {
 public:
     using Mode = FormeConvertisseur::Mode;
 
-    Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace, QWidget* parent);
+    Tconvertion(Paroles& paroles, Occupation& occupation, SelectionListe& selection,
+                ParcoursListe& parcours, ImageCourante& affichee, Session& session,
+                ChoixDestinations& destination, Suppression& suppression, TFicheRenommer& renommer,
+                TRemplace& remplace, QWidget* parent);
 
     // Shows the dialog modally in `mode`; `image` is the picture of the single-picture modes.
     // Returns the dialog's result (Accepted when it closed with "Fermer" or after a write).

@@ -13,11 +13,11 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/Limits.h"
 #include "ui/app/Construction.h"
-#include "ui/services/Paroles.h"
+#include "ui/services/ChoixDestinations.h"
 #include "ui/services/Occupation.h"
+#include "ui/services/Paroles.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
-#include "ui/services/ChoixDestinations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,8 +38,11 @@ constexpr int kLongueurTexte = 10;
 
 } // namespace
 
-Tminiatures::Tminiatures(Paroles& paroles, Occupation& occupation, SelectionListe& selection, Session& session, ChoixDestinations& destination, TRemplace& remplace, QWidget* parent)
-    : QDialog(parent), paroles_(paroles), occupation_(occupation), selection_(selection), session_(session), destination_(destination), remplace_(remplace) {
+Tminiatures::Tminiatures(Paroles& paroles, Occupation& occupation, SelectionListe& selection,
+                         Session& session, ChoixDestinations& destination, TRemplace& remplace,
+                         QWidget* parent)
+    : QDialog(parent), paroles_(paroles), occupation_(occupation), selection_(selection),
+      session_(session), destination_(destination), remplace_(remplace) {
     setObjectName(QStringLiteral("Tminiatures"));
     setWindowTitle(QStringLiteral("Génération de miniatures..."));
     construit();
@@ -134,15 +137,18 @@ void Tminiatures::FormShow() {
     nom_->clear();
     panneau_->nomRepCourant()->setText(selection_.RepCourant());
     panneau_->poseLibelles();
-    poseLegendes(*this, {{"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"lbFiltre", 450}, {"BtGenerer", 436}},
-                 [this](int n) { return paroles_.Libelle(n); });
+    poseLegendes(
+        *this,
+        {{"btAide", 28}, {"OKBtn", 172}, {"btAnnuler", 173}, {"lbFiltre", 450}, {"BtGenerer", 436}},
+        [this](int n) { return paroles_.Libelle(n); });
     setWindowTitle(paroles_.Libelle(437));
     panneau_->legendeDestination()->setText(paroles_.Libelle(182));
     if (premiereFois_) {
         // The filter, the sizes, the text and the format stay as the user leaves them.
         for (int i = 0; i < imaging::kResampleFilterCount; ++i)
             filtres_->addItem(ChampSepare(paroles_.Libelle(435), u';', i));
-        filtres_->setCurrentIndex(std::clamp(session_.parametres().filtreRedim, 0, imaging::kResampleFilterCount - 1));
+        filtres_->setCurrentIndex(
+            std::clamp(session_.parametres().filtreRedim, 0, imaging::kResampleFilterCount - 1));
         force_->setChecked(true);
         premiereFois_ = false;
     }
@@ -177,7 +183,9 @@ FormeMiniatures Tminiatures::forme() const {
     return f;
 }
 
-void Tminiatures::appliqueEtat() { appliqueActifs(*this, forme().actifs()); }
+void Tminiatures::appliqueEtat() {
+    appliqueActifs(*this, forme().actifs());
+}
 
 std::optional<imaging::MiniatureSize> Tminiatures::taille() const {
     const FormeMiniatures f = forme();

@@ -25,7 +25,9 @@ struct MiniatureSize;
 class Tminiatures : public QDialog {
     Q_OBJECT
 public:
-    Tminiatures(Paroles& paroles, Occupation& occupation, SelectionListe& selection, Session& session, ChoixDestinations& destination, TRemplace& remplace, QWidget* parent);
+    Tminiatures(Paroles& paroles, Occupation& occupation, SelectionListe& selection,
+                Session& session, ChoixDestinations& destination, TRemplace& remplace,
+                QWidget* parent);
 
     int ouvre();
 

@@ -33,7 +33,8 @@ bool modifiableSelonType(imaging::FileType type) {
 
 void CommandesParcours::Fichiers1Click() {
     imageEnMView1_->clear();
-    if (occupation_.occupe() || fichiers_->currentRow() < 0 || fichiers_->currentRow() == dernierIndex_)
+    if (occupation_.occupe() || fichiers_->currentRow() < 0 ||
+        fichiers_->currentRow() == dernierIndex_)
         return;
     // Another entry replaces a modified picture: the user may save it first. Discarding it
     // re-reads the list, which shows the entry itself. When the save did not happen, the
@@ -77,7 +78,8 @@ void CommandesParcours::Fichiers1Click() {
         const QString echec = chargeImage(chemin, session_.parametres().adaptImg != 0);
         if (!echec.isEmpty()) {
             // The label says it in the user's words; the reason names the file and the fault.
-            paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(83) + u'\r' + echec, -1, 2);
+            paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(83) + u'\r' + echec, -1,
+                                  2);
             FocusListe();
         }
     }
@@ -146,8 +148,8 @@ void CommandesParcours::InfosImage() {
         ->setText(image_.nbModifs > 0 ? QStringLiteral("--") : image_.texteDimensions);
     controles_.controle<QLabel>("TailleImage")
         ->setText(texteTaille(fichier.taille, paroles_.Libelle(385), paroles_.Libelle(386)));
-    controles_.controle<QLabel>("DateFic")
-        ->setText(texteDate(fichier.modification, paroles_.Libelle(78), paroles_.Libelle(79)));
+    controles_.controle<QLabel>("DateFic")->setText(
+        texteDate(fichier.modification, paroles_.Libelle(78), paroles_.Libelle(79)));
     // A name that is not valid UTF-8 is never written in place: such a file counts as
     // read-only, so that saving says so.
     image_.lectureSeule = nomEchappe(image_.chemin) || imaging::isReadOnly(image_.chemin);
@@ -156,9 +158,9 @@ void CommandesParcours::InfosImage() {
 }
 
 void CommandesParcours::metEdition(const QString& chemin) {
-    const auto edition =
-        commandeEdition(chemin, session_.parametres().forceEditeur, session_.parametres().editeurPrefere,
-                        session_.dossierDonnees() + paroles_.Libelle(84), paroles_.Libelle(85));
+    const auto edition = commandeEdition(
+        chemin, session_.parametres().forceEditeur, session_.parametres().editeurPrefere,
+        session_.dossierDonnees() + paroles_.Libelle(84), paroles_.Libelle(85));
     if (edition.associe)
         session_.poseEditeurCourant(edition.programmeAssocie);
     commandeEdition_ = edition.commande;
@@ -172,7 +174,8 @@ bool CommandesParcours::assureImageComplete() {
     if (reducimage_->picture().size() != reducimage_->fullSize()) {
         const QString echec = chargeImage(image_.chemin, true);
         if (!echec.isEmpty()) {
-            paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(83) + u'\r' + echec, -1, 2);
+            paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(83) + u'\r' + echec, -1,
+                                  2);
             return false;
         }
     }

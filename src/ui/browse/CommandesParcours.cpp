@@ -1,6 +1,9 @@
 #include "CommandesParcours.h"
 
+#include "core/browse/Frappe.h"
+#include "core/shell/Demarrage.h"
 #include "core/shell/EtatCommandes.h"
+#include "core/shell/NomsOctets.h"
 #include "ui/app/Construction.h"
 #include "ui/picture/PictureView.h"
 #include "ui/services/CadrageVue.h"
@@ -9,9 +12,6 @@
 #include "ui/services/Paroles.h"
 #include "ui/services/RegleCommandes.h"
 #include "ui/services/Session.h"
-#include "core/browse/Frappe.h"
-#include "core/shell/Demarrage.h"
-#include "core/shell/NomsOctets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,13 +30,11 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-CommandesParcours::CommandesParcours(Controles controles, Paroles& paroles,
-                                     Occupation& occupation, RegleCommandes& regle,
-                                     Session& session, std::int64_t budgetAnnulations,
-                                     QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
-      occupation_(occupation), regle_(regle), session_(session),
-      editeurImage_(budgetAnnulations) {
+CommandesParcours::CommandesParcours(Controles controles, Paroles& paroles, Occupation& occupation,
+                                     RegleCommandes& regle, Session& session,
+                                     std::int64_t budgetAnnulations, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      regle_(regle), session_(session), editeurImage_(budgetAnnulations) {
     setObjectName(QStringLiteral("CommandesParcours"));
     lecteurs_ = controles_.controle<QComboBox>("Lecteurs");
     dossiers_ = controles_.controle<QListWidget>("Dossiers");
@@ -88,7 +86,9 @@ QStringList CommandesParcours::volumes() const {
 
 // The edits belong to the edit feature, the framing to the zoom feature; until they exist
 // (while the window is being built) nothing is pending and nothing is framed.
-bool CommandesParcours::ControleModif() { return edition_ ? edition_->ControleModif() : true; }
+bool CommandesParcours::ControleModif() {
+    return edition_ ? edition_->ControleModif() : true;
+}
 
 void CommandesParcours::EtatModif() {
     if (edition_)
@@ -133,9 +133,11 @@ void CommandesParcours::connecte() {
         if (fichiers_->currentItem() && fichiers_->currentItem()->isSelected())
             Fichiers1Click();
     });
-    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] { regle_.appliqueEtatCommandes(); });
+    connect(pageControl1_, &QTabWidget::currentChanged, this,
+            [this] { regle_.appliqueEtatCommandes(); });
     // The lock of file commands depends on whether anything is selected.
-    connect(fichiers_, &QListWidget::itemSelectionChanged, this, [this] { regle_.appliqueEtatCommandes(); });
+    connect(fichiers_, &QListWidget::itemSelectionChanged, this,
+            [this] { regle_.appliqueEtatCommandes(); });
 
     const struct {
         const char* nom;
@@ -153,8 +155,8 @@ void CommandesParcours::connecte() {
             [this] { ActuAffichClick(); });
     connect(controles_.controle<QToolButton>("ExploFics"), &QToolButton::clicked, this,
             [this] { ExploFicsClick(); });
-    connect(controles_.controle<QAction>("Gestionnairedefichiers1"), &QAction::triggered,
-            this, [this] { ExploFicsClick(); });
+    connect(controles_.controle<QAction>("Gestionnairedefichiers1"), &QAction::triggered, this,
+            [this] { ExploFicsClick(); });
     connect(visuAuto_, &QAction::triggered, this, [this] { VisuAutoClick(); });
     reconstruitFiltres();
     ActiveCommandes(false);
@@ -197,12 +199,15 @@ bool CommandesParcours::eventFilter(QObject* objet, QEvent* e) {
     return false;
 }
 
-QString CommandesParcours::RepCourant() const { return avecSeparateur(dossierCourant_); }
+QString CommandesParcours::RepCourant() const {
+    return avecSeparateur(dossierCourant_);
+}
 
 int CommandesParcours::ligneDuNom(const QString& nom) const {
     // The file itself first: a.png and A.png are two files here. A name differing only by
     // case is taken when no entry has the exact name (a file system that ignores case).
-    QList<QListWidgetItem*> trouves = fichiers_->findItems(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QList<QListWidgetItem*> trouves =
+        fichiers_->findItems(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (trouves.isEmpty())
         trouves = fichiers_->findItems(nom, Qt::MatchFixedString);
     return trouves.isEmpty() ? -1 : fichiers_->row(trouves.first());
@@ -215,14 +220,18 @@ void CommandesParcours::gardeSeulementCourant() {
             fichiers_->item(i)->setSelected(false);
 }
 
-bool CommandesParcours::visuAuto() const { return visuAuto_->isChecked(); }
+bool CommandesParcours::visuAuto() const {
+    return visuAuto_->isChecked();
+}
 
 void CommandesParcours::activeVisuAuto() {
     if (!visuAuto_->isChecked())
         visuAuto_->trigger();
 }
 
-int CommandesParcours::ligneCourante() const { return fichiers_->currentRow(); }
+int CommandesParcours::ligneCourante() const {
+    return fichiers_->currentRow();
+}
 
 void CommandesParcours::selectionneLigne(int ligne) {
     if (ligne >= 0 && ligne < fichiers_->count())
@@ -235,7 +244,9 @@ bool CommandesParcours::poseTurbo(bool actif) {
     return avant;
 }
 
-void CommandesParcours::ecouteTouches(QObject* filtre) { fichiers_->installEventFilter(filtre); }
+void CommandesParcours::ecouteTouches(QObject* filtre) {
+    fichiers_->installEventFilter(filtre);
+}
 
 QString CommandesParcours::nomCourant() const {
     return fichiers_->currentItem() ? fichiers_->currentItem()->text() : QString();
@@ -257,7 +268,9 @@ QStringList CommandesParcours::nomsListe() const {
     return noms;
 }
 
-int CommandesParcours::NbSelectionnes() const { return static_cast<int>(fichiers_->selectedItems().size()); }
+int CommandesParcours::NbSelectionnes() const {
+    return static_cast<int>(fichiers_->selectedItems().size());
+}
 
 QStringList CommandesParcours::filtresImages() const {
     QStringList filtres;
@@ -272,9 +285,14 @@ QStringList CommandesParcours::filtresImages() const {
 
 bool CommandesParcours::FichiersKeyDown(int touche) {
     switch (touche) {
-    case Qt::Key_F1: paroles_.AfficheAide(1); return true;
-    case Qt::Key_F5: ActuAffichClick(); return true;
-    default: return false;
+    case Qt::Key_F1:
+        paroles_.AfficheAide(1);
+        return true;
+    case Qt::Key_F5:
+        ActuAffichClick();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -172,7 +172,8 @@ void CommandesParcours::MajTitre() {
 }
 
 void CommandesParcours::LecteursClick(int index) {
-    if (occupation_.occupe() || session_.RepDisk().isEmpty() || lecteurs_->count() == 0 || index < 0)
+    if (occupation_.occupe() || session_.RepDisk().isEmpty() || lecteurs_->count() == 0 ||
+        index < 0)
         return;
     if (!dossierEntrable(dossierCourant_)) {
         paroles_.BoiteMessage(QStringLiteral("M"), 70, 2);
@@ -201,9 +202,9 @@ void CommandesParcours::DossiersDblClick(const QString& nom) {
     // The folder list and every path of the program are texts; such a folder could be listed
     // but not walked into, so the user is told which one.
     if (nomEchappe(nom)) {
-        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(480) + QStringLiteral("\r[ ") + nom +
-                         QStringLiteral(" ]"),
-                     -1, 1);
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(480) + QStringLiteral("\r[ ") +
+                                  nom + QStringLiteral(" ]"),
+                              -1, 1);
         return;
     }
     ouvreDossier(QDir(dossierCourant_).filePath(nom));

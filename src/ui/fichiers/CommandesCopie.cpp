@@ -3,20 +3,26 @@
 #include "PortsFenetre.h"
 #include "TFicheRenommer.h"
 #include "TRemplace.h"
+#include "core/acces/ListeLiens.h"
 #include "core/fichiers/CopieFichier.h"
 #include "core/fichiers/LotCopie.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
-#include "ui/services/ChoixDestinations.h"
-#include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ChoixDestinations.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
 
-CommandesCopie::CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, InviteFichiers& questions, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), destination_(destination), liens_(liens) {
+CommandesCopie::CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation,
+                               SelectionListe& selection, ParcoursListe& parcours,
+                               ImageCourante& affichee, Session& session,
+                               ChoixDestinations& destination, ListeLiens& liens,
+                               InviteFichiers& questions, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
+      destination_(destination), liens_(liens) {
     renommer_ = new TFicheRenommer(paroles_, selection_, questions, controles_.parentDialogues());
     remplace_ = new TRemplace(paroles_, questions, controles_.parentDialogues());
     controles_.relie({"CopieFic", "CopierFic", "PMCopier"}, this, [this] { BtCopieClick(); });
@@ -34,7 +40,8 @@ void CommandesCopie::lot(bool deplacement) {
         return;
     const QString dossier = selection_.RepCourant();
     const QStringList noms = selection_.nomsSelectionnes();
-    const QString destination = destination_.ChoixDestination(paroles_.Libelle(deplacement ? 96 : 93));
+    const QString destination =
+        destination_.ChoixDestination(paroles_.Libelle(deplacement ? 96 : 93));
     // The current folder itself, by its name or another path to it, is no destination.
     if (destination.isEmpty() || destination == dossier || fichiers::memeFichier(destination, dossier))
         return;

@@ -14,7 +14,10 @@ class TRemplace;
 class CommandesCopie : public QObject {
     Q_OBJECT
 public:
-    CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ChoixDestinations& destination, ListeLiens& liens, InviteFichiers& questions, QObject* parent);
+    CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation,
+                   SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                   Session& session, ChoixDestinations& destination, ListeLiens& liens,
+                   InviteFichiers& questions, QObject* parent);
     ~CommandesCopie() override;
 
     TRemplace& remplace() { return *remplace_; }

@@ -2,25 +2,29 @@
 
 #include "core/shell/Invite.h"
 #include "imaging/PictureEditor.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 
-CommandesEditeur::CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
+CommandesEditeur::CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation,
+                                   SelectionListe& selection, ParcoursListe& parcours,
+                                   ImageCourante& affichee, Session& session, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
     controles_.relie({"PresPapFic", "Copier1", "Copier2"}, this, [this] { Copier1Click(); });
     controles_.relie({"Edite", "ExecuterFic", "PMExecuter"}, this, [this] { BtExecClick(); });
-    controles_.relie({"EditeAvec", "Editeravec1", "Editeravec2"}, this, [this] { Editeravec1Click(); });
+    controles_.relie({"EditeAvec", "Editeravec1", "Editeravec2"}, this,
+                     [this] { Editeravec1Click(); });
     parcours_.ecouteTouches(this);
 }
 
@@ -28,7 +32,8 @@ bool CommandesEditeur::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         // Enter sends the picture to the editor only while it has edits that are not saved.
-        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && affichee_.image().nbModifs > 0) {
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
+            affichee_.image().nbModifs > 0) {
             BtExecClick();
             return true;
         }
@@ -40,8 +45,8 @@ void CommandesEditeur::Copier1Click() {
     if (occupation_.occupe() || selection_.NbSelectionnes() == 0)
         return;
     if (!selection_.visuAuto()) {
-        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(88) + u'\r' + paroles_.Libelle(82),
-                               -1, 1);
+        paroles_.BoiteMessage(
+            QStringLiteral("M") + paroles_.Libelle(88) + u'\r' + paroles_.Libelle(82), -1, 1);
         return;
     }
     parcours_.gardeSeulementCourant();
@@ -50,8 +55,9 @@ void CommandesEditeur::Copier1Click() {
         return;
     QGuiApplication::clipboard()->setImage(affichee_.editeur().image());
     paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(92) + QStringLiteral("\r[ ") +
-                               selection_.RepCourant() + selection_.nomCourant() + QStringLiteral(" ]"),
-                           -1, 3);
+                              selection_.RepCourant() + selection_.nomCourant() +
+                              QStringLiteral(" ]"),
+                          -1, 3);
 }
 
 void CommandesEditeur::BtExecClick() {
@@ -76,8 +82,8 @@ void CommandesEditeur::Editeravec1Click() {
     parcours_.gardeSeulementCourant();
     parcours_.ActuListe();
     // The program chosen serves this once; the current editor stays.
-    const QString programme =
-        paroles_.invite().choisitExecutable(paroles_.Libelle(25), session_.editeurCourant().trimmed());
+    const QString programme = paroles_.invite().choisitExecutable(
+        paroles_.Libelle(25), session_.editeurCourant().trimmed());
     if (!programme.isEmpty())
         lance(programme, chemin);
 }

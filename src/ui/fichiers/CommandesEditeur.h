@@ -4,13 +4,14 @@
 #include "ui/services/Services.h"
 #include <QObject>
 
-
 // The focused file to another program or to the clipboard: Edit with the current editor, Edit
 // with a program chosen now, and the shown picture copied to the clipboard.
 class CommandesEditeur : public QObject {
     Q_OBJECT
 public:
-    CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, QObject* parent);
+    CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation,
+                     SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                     Session& session, QObject* parent);
 
     // Handlers.
     void Copier1Click();

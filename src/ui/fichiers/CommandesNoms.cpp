@@ -5,15 +5,14 @@
 #include "core/fichiers/NomsEtCorbeille.h"
 #include "core/shell/Invite.h"
 #include "platform/Corbeille.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/RegleCommandes.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "core/acces/ListeLiens.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/SelectionListe.h"
 
 #include <QFileInfo>
 
@@ -37,8 +36,13 @@ QString questionCorbeille(const QStringList& chemins) {
 
 } // namespace
 
-CommandesNoms::CommandesNoms(Controles controles, Paroles& paroles, Occupation& occupation, RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, ListeLiens& liens, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee), liens_(liens) {
+CommandesNoms::CommandesNoms(Controles controles, Paroles& paroles, Occupation& occupation,
+                             RegleCommandes& regle, SelectionListe& selection,
+                             ParcoursListe& parcours, ImageCourante& affichee, ListeLiens& liens,
+                             QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      liens_(liens) {
     controles_.relie({"Poubelle", "SupprimerFic", "PMSupprimer"}, this, [this] { BtSupprClick(); });
     controles_.relie({"minuscules1"}, this, [this] { minuscules1Click(); });
     controles_.relie({"NOMENMAJUSCULES1"}, this, [this] { NOMENMAJUSCULES1Click(); });
@@ -66,7 +70,8 @@ bool CommandesNoms::SupprimeFichiers(const QStringList& chemins) {
         return false;
     }
     // Our own question, naming the files; a declined one changes nothing, links included.
-    if (paroles_.BoiteMessage(QStringLiteral("d") + questionCorbeille(chemins), -1, 4) != Reponse::Oui)
+    if (paroles_.BoiteMessage(QStringLiteral("d") + questionCorbeille(chemins), -1, 4) !=
+        Reponse::Oui)
         return false;
     BilanCorbeille bilan;
     {
@@ -91,7 +96,8 @@ bool CommandesNoms::SupprimeFichiers(const QStringList& chemins) {
         paroles_.BoiteMessage(QStringLiteral("M") + texte, -1, 2);
     }
     if (liensRetires > 0)
-        paroles_.MessageSimple(QString::number(liensRetires) + QStringLiteral(" Accès direct(s) supprimé(s)"));
+        paroles_.MessageSimple(QString::number(liensRetires) +
+                               QStringLiteral(" Accès direct(s) supprimé(s)"));
     return true;
 }
 
@@ -108,8 +114,9 @@ void CommandesNoms::changeCasses(bool majuscules) {
         // The first file that cannot change stops the others, which stay as they are.
         if (const QString raison = changeCasse(dossier, nom, nouveau); !raison.isEmpty()) {
             paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(majuscules ? 148 : 147) +
-                                       QStringLiteral("\r[ ") + nom + QStringLiteral(" ]\r") + raison,
-                                   -1, 2);
+                                      QStringLiteral("\r[ ") + nom + QStringLiteral(" ]\r") +
+                                      raison,
+                                  -1, 2);
             break;
         }
     }
@@ -127,8 +134,8 @@ void CommandesNoms::jpegjpg1Click() {
                                              : fichiers::renommeFichier(dossier + nom, dossier + nouveau, false);
     if (nouveau.isEmpty() || !raison.isEmpty()) {
         paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(117) +
-                                   (raison.isEmpty() ? QString() : u'\r' + raison),
-                               -1, 2);
+                                  (raison.isEmpty() ? QString() : u'\r' + raison),
+                              -1, 2);
         return;
     }
     parcours_.ActuListe();

@@ -2,24 +2,28 @@
 
 #include "PortsFenetre.h"
 #include "TFicheRenommer.h"
+#include "core/acces/ListeLiens.h"
 #include "core/fichiers/NomsFichiers.h"
 #include "core/fichiers/RenommageSerie.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
-#include "core/acces/ListeLiens.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/SelectionListe.h"
+#include "ui/services/Session.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 
-CommandesRenommer::CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, TFicheRenommer& renommer,
-                                     TRemplace& remplace, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee), session_(session), liens_(liens), renommer_(renommer), remplace_(remplace) {
+CommandesRenommer::CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation,
+                                     SelectionListe& selection, ParcoursListe& parcours,
+                                     ImageCourante& affichee, Session& session, ListeLiens& liens,
+                                     TFicheRenommer& renommer, TRemplace& remplace, QObject* parent)
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
+      liens_(liens), renommer_(renommer), remplace_(remplace) {
     controles_.relie({"renom", "RenommerFic", "PMRenommer"}, this, [this] { renomClick(); });
     controles_.relie({"DupliFic", "Dupliquer1", "Dupliq"}, this, [this] { Dupliquer1Click(); });
     parcours_.ecouteTouches(this);

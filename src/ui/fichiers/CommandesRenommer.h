@@ -13,8 +13,10 @@ class CommandesRenommer : public QObject {
     Q_OBJECT
 public:
     // The rename dialog and the replace question are those the copy commands own.
-    CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation, SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee, Session& session, ListeLiens& liens, TFicheRenommer& renommer, TRemplace& remplace,
-                      QObject* parent);
+    CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation,
+                      SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                      Session& session, ListeLiens& liens, TFicheRenommer& renommer,
+                      TRemplace& remplace, QObject* parent);
 
     // Handlers.
     void renomClick();

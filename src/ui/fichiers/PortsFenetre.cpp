@@ -1,11 +1,11 @@
 #include "PortsFenetre.h"
 
 #include "TRemplace.h"
-#include "core/shell/Parametres.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/Session.h"
 #include "core/acces/ListeLiens.h"
+#include "core/shell/Parametres.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/Session.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,7 +21,9 @@ struct CurseurNormal {
 
 } // namespace
 
-QString PortsFenetre::Libelle(int n) const { return paroles_.Libelle(n); }
+QString PortsFenetre::Libelle(int n) const {
+    return paroles_.Libelle(n);
+}
 
 void PortsFenetre::signale(const QString& texte, int genre) {
     const CurseurNormal curseur;
@@ -33,9 +35,13 @@ void PortsFenetre::avise(const QString& texte) {
     paroles_.MessageSimple(texte);
 }
 
-void PortsFenetre::afficheMessage(const QString& texte) { occupation_.afficheMessage(texte); }
+void PortsFenetre::afficheMessage(const QString& texte) {
+    occupation_.afficheMessage(texte);
+}
 
-QString PortsFenetre::titre() const { return occupation_.titreFenetre(); }
+QString PortsFenetre::titre() const {
+    return occupation_.titreFenetre();
+}
 
 void PortsFenetre::setTitre(const QString& titre) {
     occupation_.poseTitreFenetre(titre);
@@ -47,7 +53,9 @@ int PortsFenetre::DemandeRemplacer(const QString& source, const QString& cible) 
     return remplace_.DemandeRemplacer(source, cible, nombre_);
 }
 
-bool PortsFenetre::controleTailleDesactive() const { return session_.parametres().desacTaille; }
+bool PortsFenetre::controleTailleDesactive() const {
+    return session_.parametres().desacTaille;
+}
 
 bool PortsFenetre::progression(qint64 copies, qint64 total) {
     if (total > 0)
@@ -55,4 +63,6 @@ bool PortsFenetre::progression(qint64 copies, qint64 total) {
     return true;
 }
 
-ListeLiens* PortsFenetre::liens() { return liens_; }
+ListeLiens* PortsFenetre::liens() {
+    return liens_;
+}

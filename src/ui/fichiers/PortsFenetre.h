@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/services/Services.h"
 #include "core/fichiers/LotCopie.h"
+#include "ui/services/Services.h"
 
 class TRemplace;
 

@@ -107,11 +107,22 @@ void TRemplace::construit() {
 
 void TRemplace::poseLibelles() {
     poseLegendes(*this,
-                 {{"lbMsgImgExist", 211}, {"lbACopier", 212}, {"lbSeraRempl", 213},
-                  {"cMontrer", 214}, {"Montrer", 214}, {"Renommer", 114}, {"BtRemplacer", 215},
-                  {"btPasser", 216}, {"btToutRemplacer", 217}, {"CancelBtn", 173},
-                  {"HelpBtn", 6}, {"lbChamp0", 218}, {"lbChamp1", 219}, {"lbChamp2", 220},
-                  {"lbChamp3", 221}, {"lbChamp4", 222}},
+                 {{"lbMsgImgExist", 211},
+                  {"lbACopier", 212},
+                  {"lbSeraRempl", 213},
+                  {"cMontrer", 214},
+                  {"Montrer", 214},
+                  {"Renommer", 114},
+                  {"BtRemplacer", 215},
+                  {"btPasser", 216},
+                  {"btToutRemplacer", 217},
+                  {"CancelBtn", 173},
+                  {"HelpBtn", 6},
+                  {"lbChamp0", 218},
+                  {"lbChamp1", 219},
+                  {"lbChamp2", 220},
+                  {"lbChamp3", 221},
+                  {"lbChamp4", 222}},
                  [this](int n) { return paroles_.Libelle(n); });
 }
 

@@ -8,15 +8,15 @@
 #include "imaging/ImageWriter.h"
 #include "imaging/PictureEditor.h"
 #include "imaging/TiffPages.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/RegleCommandes.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
-#include "ui/app/SignaleMetadonnees.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/app/Relie.h"
+#include "ui/app/SignaleMetadonnees.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,14 +34,15 @@ CommandesEdition::CommandesEdition(Controles controles, Paroles& paroles, Occupa
                                    RegleCommandes& regle, ParcoursListe& parcours,
                                    ImageCourante& affichee, Session& session,
                                    std::function<bool()> enregistreSous, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
-      occupation_(occupation), regle_(regle), parcours_(parcours), affichee_(affichee),
-      session_(session), enregistreSous_(std::move(enregistreSous)) {
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      regle_(regle), parcours_(parcours), affichee_(affichee), session_(session),
+      enregistreSous_(std::move(enregistreSous)) {
     controles_.relie({"SauverImage", "SauverImage1"}, this, [this] { SauverImageClick(); });
     controles_.relie({"SauveSous", "SauveSous1"}, this, [this] { SauveSousClick(); });
     controles_.relie({"SpinButton1Bas", "Sauvesuiv1"}, this, [this] { SpinButton1DownClick(); });
     controles_.relie({"SpinButton1Haut", "SauvPrec1"}, this, [this] { SpinButton1UpClick(); });
-    controles_.relie({"Paramresimages1", "Paramresimages2"}, this, [this] { Paramresimages1Click(); });
+    controles_.relie({"Paramresimages1", "Paramresimages2"}, this,
+                     [this] { Paramresimages1Click(); });
     controles_.relie({"secu"}, this, [this] { secuClick(); });
     alerteModif_ = controles_.controle<QLabel>("AlerteModif");
     alerteModif_->installEventFilter(this);
@@ -77,10 +78,10 @@ bool CommandesEdition::ControleModif() {
     bool suite = true;
     if (image.nbModifs > 0) {
         affichee_.AjusteVue();
-        const int reponse = paroles_.BoiteMessage(
-            QStringLiteral("d ") + paroles_.Libelle(440) + u'\r' + QStringLiteral("[ ") +
-                image.chemin + QStringLiteral(" ]"),
-            -1, 4);
+        const int reponse =
+            paroles_.BoiteMessage(QStringLiteral("d ") + paroles_.Libelle(440) + u'\r' +
+                                      QStringLiteral("[ ") + image.chemin + QStringLiteral(" ]"),
+                                  -1, 4);
         if (reponse == Reponse::Oui) {
             // A read-only file is never written over: it goes to another name. Either way,
             // the command goes on only once the edits are really on disk.
@@ -108,8 +109,8 @@ bool CommandesEdition::SauverImageClick() {
     // A TIFF of several pages would come back with the edited page only.
     if (image.type == imaging::FileType::Tiff && imaging::tiffPageCount(image.chemin) > 1 &&
         paroles_.BoiteMessage(QStringLiteral("d ") + paroles_.Libelle(478) + u'\r' +
-                                   QStringLiteral("[ ") + image.chemin + QStringLiteral(" ]"),
-                               -1, 4) != Reponse::Oui)
+                                  QStringLiteral("[ ") + image.chemin + QStringLiteral(" ]"),
+                              -1, 4) != Reponse::Oui)
         return false;
     TParamsI* palette = session_.palette();
     const FormePalette forme = palette ? palette->forme() : FormePalette();

@@ -4,13 +4,13 @@
 #include "core/shell/Parametres.h"
 #include "imaging/PictureEditor.h"
 #include "imaging/SizeRules.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/RegleCommandes.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/Session.h"
 #include "ui/app/Relie.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
+#include "ui/services/Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,9 +25,9 @@ CommandesZoom::CommandesZoom(Controles controles, Paroles& paroles, Occupation& 
                              RegleCommandes& regle, ParcoursListe& parcours,
                              ImageCourante& affichee, Session& session,
                              std::function<void()> pleinEcran, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
-      occupation_(occupation), regle_(regle), parcours_(parcours), affichee_(affichee),
-      session_(session), ouvrePleinEcran_(std::move(pleinEcran)) {
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      regle_(regle), parcours_(parcours), affichee_(affichee), session_(session),
+      ouvrePleinEcran_(std::move(pleinEcran)) {
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
@@ -121,7 +121,9 @@ void CommandesZoom::TailleOrigineClick() {
     parcours_.FocusListe();
 }
 
-void CommandesZoom::AjusteVue() { retourAjuste(session_.parametres().adaptImg == 0); }
+void CommandesZoom::AjusteVue() {
+    retourAjuste(session_.parametres().adaptImg == 0);
+}
 
 void CommandesZoom::retourAjuste(bool ajuste) {
     affichee_.vue().setFit(ajuste);
@@ -269,8 +271,14 @@ void CommandesZoom::survolee() {
         occupation_.afficheMessage(QStringLiteral("Déplacez la zone affichée..."));
 }
 
-int CommandesZoom::pas() const { return incrmentZoom_->currentIndex(); }
+int CommandesZoom::pas() const {
+    return incrmentZoom_->currentIndex();
+}
 
-void CommandesZoom::posePas(int index) { incrmentZoom_->setCurrentIndex(index); }
+void CommandesZoom::posePas(int index) {
+    incrmentZoom_->setCurrentIndex(index);
+}
 
-void CommandesZoom::PopupImagePopup() { regle_.appliqueEtatCommandes(); }
+void CommandesZoom::PopupImagePopup() {
+    regle_.appliqueEtatCommandes();
+}

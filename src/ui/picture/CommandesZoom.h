@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/services/Controles.h"
-#include "ui/services/Services.h"
 #include "ui/services/CadrageVue.h"
+#include "ui/services/Controles.h"
 #include "ui/services/PasDuZoom.h"
+#include "ui/services/Services.h"
 
 #include <QObject>
 #include <QPoint>

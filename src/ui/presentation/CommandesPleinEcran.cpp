@@ -1,14 +1,14 @@
 #include "CommandesPleinEcran.h"
 
 #include "TFullSlide.h"
-#include "ui/services/Paroles.h"
-#include "ui/services/Occupation.h"
-#include "ui/services/SelectionListe.h"
-#include "ui/services/ParcoursListe.h"
-#include "ui/services/ImageCourante.h"
-#include "ui/services/PasDuZoom.h"
 #include "ui/app/Relie.h"
 #include "ui/picture/PictureView.h"
+#include "ui/services/ImageCourante.h"
+#include "ui/services/Occupation.h"
+#include "ui/services/ParcoursListe.h"
+#include "ui/services/Paroles.h"
+#include "ui/services/PasDuZoom.h"
+#include "ui/services/SelectionListe.h"
 
 #include <QDir>
 
@@ -16,9 +16,8 @@ CommandesPleinEcran::CommandesPleinEcran(Controles controles, Paroles& paroles,
                                          Occupation& occupation, SelectionListe& selection,
                                          ParcoursListe& parcours, ImageCourante& affichee,
                                          PasDuZoom& pasZoom, QObject* parent)
-    : QObject(parent), controles_(std::move(controles)), paroles_(paroles),
-      occupation_(occupation), selection_(selection), parcours_(parcours), affichee_(affichee),
-      pasZoom_(pasZoom) {
+    : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
+      selection_(selection), parcours_(parcours), affichee_(affichee), pasZoom_(pasZoom) {
     dialogue_ = new TFullSlide(paroles_, controles_.parentDialogues());
     controles_.relie({"PleinEcran"}, this, [this] { PleinEcranClick(); });
 }
@@ -44,8 +43,8 @@ void CommandesPleinEcran::PleinEcranClick() {
     }
     const bool turboAvant = parcours_.poseTurbo(true);
     const int depart = std::max(0, selection_.ligneCourante());
-    const int fin = dialogue_->montre(selection_.RepCourant(), selection_.nomsListe(), depart,
-                                      pasZoom_.pas());
+    const int fin =
+        dialogue_->montre(selection_.RepCourant(), selection_.nomsListe(), depart, pasZoom_.pas());
     pasZoom_.posePas(dialogue_->indexPas());
     parcours_.poseTurbo(turboAvant);
     // The list comes back on the picture the viewer ended on.

@@ -13,8 +13,8 @@ class CommandesPleinEcran : public QObject {
     Q_OBJECT
 public:
     CommandesPleinEcran(Controles controles, Paroles& paroles, Occupation& occupation,
-                        SelectionListe& selection, ParcoursListe& parcours,
-                        ImageCourante& affichee, PasDuZoom& pasZoom, QObject* parent);
+                        SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
+                        PasDuZoom& pasZoom, QObject* parent);
 
     TFullSlide& dialogue() { return *dialogue_; }
 

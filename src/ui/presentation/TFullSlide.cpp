@@ -3,8 +3,8 @@
 #include "core/shell/Invite.h"
 #include "imaging/ImageLoader.h"
 #include "ui/app/Construction.h"
-#include "ui/services/Paroles.h"
 #include "ui/picture/PictureView.h"
+#include "ui/services/Paroles.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -33,8 +33,8 @@ QToolButton* bouton(const char* nom, const QString& texte, QWidget* parent) {
 } // namespace
 
 TFullSlide::TFullSlide(Paroles& paroles, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), paroles_(paroles),
-      cache_(QSize(1920, 1080)) {
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      paroles_(paroles), cache_(QSize(1920, 1080)) {
     setObjectName(QStringLiteral("TFullSlide"));
     setWindowTitle(QStringLiteral("Plein écran"));
     construit();
@@ -103,7 +103,8 @@ void TFullSlide::construit() {
         p->addWidget(t);
         if (std::string_view(d.nom) == "Projo") {
             QToolButton* aide = bouton("BtAide", QStringLiteral("?"), panel2_);
-            connect(aide, &QToolButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
+            connect(aide, &QToolButton::clicked, this,
+                    [this] { paroles_.AfficheAide(kSujetAide); });
             p->addWidget(aide);
         }
     }
@@ -228,7 +229,8 @@ void TFullSlide::afficheImage() {
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     pNom_->setStyleSheet(enCours ? QStringLiteral("color: red") : QStringLiteral("color: aqua"));
-    pNom_->setText(projecteur_.texteBarre(paroles_.Libelle(263), dossier_, noms_.at(projecteur_.position())));
+    pNom_->setText(
+        projecteur_.texteBarre(paroles_.Libelle(263), dossier_, noms_.at(projecteur_.position())));
     pNom_->setAccessibleName(pNom_->text());
     // The next picture in the direction of travel, decoded while this one is looked at.
     const QString avant = chemin(projecteur_.position() - sens_);

@@ -16,8 +16,7 @@ public:
     Controles(QWidget& fenetre, ProprietairesControles& proprietaires, const char* proprietaire)
         : fenetre_(fenetre), proprietaires_(proprietaires), proprietaire_(proprietaire) {}
 
-    template <class Controle>
-    Controle* controle(const char* nom) {
+    template <class Controle> Controle* controle(const char* nom) {
         reclame(nom);
         return controleNomme<Controle>(&fenetre_, nom);
     }

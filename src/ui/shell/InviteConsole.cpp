@@ -10,4 +10,6 @@ int InviteConsole::message(const DemandeMessage& demande) {
     return demande.boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Annuler;
 }
 
-int InviteConsole::remplacement(const DemandeRemplacement&) { return Remplacement::Annuler; }
+int InviteConsole::remplacement(const DemandeRemplacement&) {
+    return Remplacement::Annuler;
+}

@@ -1,9 +1,9 @@
 #include "TOptions.h"
 
-#include "core/shell/Parametres.h"
-#include "platform/LanceurBureau.h"
 #include "core/shell/Invite.h"
+#include "core/shell/Parametres.h"
 #include "core/shell/Reglages.h"
+#include "platform/LanceurBureau.h"
 #include "ui/services/Occupation.h"
 #include "ui/services/OptionsFenetre.h"
 #include "ui/services/Paroles.h"
@@ -119,8 +119,7 @@ void TOptions::PoliceClick() {
 
 void TOptions::CoulImgChange(int index) {
     if (index == coulImg_->count() - 1) { // "(Other...)"
-        const auto choisie =
-            paroles_.invite().choisitCouleur(rgbDeCouleur(forme_.valeurs.coulImg));
+        const auto choisie = paroles_.invite().choisitCouleur(rgbDeCouleur(forme_.valeurs.coulImg));
         if (!choisie) {
             coulImg_->setCurrentIndex(indexCouleurPrecedent_);
             return;
@@ -139,7 +138,9 @@ void TOptions::ActivePolicesClick(bool coche) {
     police_->setItemDelegate(coche ? delegueSesPolices_ : delegueSimple_);
 }
 
-void TOptions::TriFic_PosTabClick(int position) { fenetre_.appliquePositionOnglets(position); }
+void TOptions::TriFic_PosTabClick(int position) {
+    fenetre_.appliquePositionOnglets(position);
+}
 
 bool TOptions::RepertoireExit() {
     if (FormeOptions::dossierUtilisable(repertoire_->text()))
@@ -198,16 +199,15 @@ void TOptions::CreRacClick() {
     const QString bureau = fenetre_.dossierBureau();
     const QString echec = ecritLanceur(lanceur, bureau);
     if (!echec.isEmpty()) {
-        paroles_.MessageSimple(QStringLiteral("Impossible de créer le raccourci dans ") +
-                                   bureau + u'\r' + echec);
+        paroles_.MessageSimple(QStringLiteral("Impossible de créer le raccourci dans ") + bureau +
+                               u'\r' + echec);
         return;
     }
     creRac_->setEnabled(false);
 }
 
 void TOptions::BtTwainClick() {
-    paroles_.BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."),
-                              -1, 3);
+    paroles_.BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."), -1, 3);
 }
 
 void TOptions::done(int resultat) {

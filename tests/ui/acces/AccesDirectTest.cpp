@@ -1,16 +1,16 @@
 // Direct-access links in the main window: the list loaded at start, picking a link, "!" and
 // "+/-", and the manager dialog driven through its buttons with scripted answers.
 #include "core/acces/FichierLignes.h"
-#include "ui/browse/CommandesParcours.h"
+#include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
 #include "support/Dialogues.h"
-#include "imaging/ImageWriter.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/Pannes.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/TFAccesDirect.h"
+#include "ui/browse/CommandesParcours.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -148,7 +148,8 @@ private slots:
                 QVERIFY(l.dans<QPushButton>("Creation")->isEnabled());
                 l.clique("Creation");
                 QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItemCount(), 1);
-                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItem(0)->text(1), l.dossier + "/");
+                QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItem(0)->text(1),
+                         l.dossier + "/");
                 QVERIFY(l.dans<QLineEdit>("Texte")->text().isEmpty());
             });
         QVERIFY(vu);
@@ -176,7 +177,8 @@ private slots:
                 QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral(" Ce fichier existe!"));
                 l.doubleClic(1);
                 l.clique("verification");
-                QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral(" Ce répertoire n'existe pas!"));
+                QCOMPARE(l.t.invite.dernierMessage(),
+                         QStringLiteral(" Ce répertoire n'existe pas!"));
                 QCOMPARE(l.t.invite.posees.last().genre, GenreMessage::Erreur);
                 // "Modifier" keeps the entry's place until the list is filled again.
                 l.dans<QLineEdit>("Texte")->setText(QStringLiteral("0 premier"));
@@ -185,13 +187,14 @@ private slots:
                          QStringLiteral("0 premier"));
                 QVERIFY(!l.dans<QPushButton>("Modification")->isEnabled());
                 // "Supprimer" declined, then accepted.
-                l.dans<QTreeWidget>("ListeAcces")->setCurrentItem(
-                    l.dans<QTreeWidget>("ListeAcces")->topLevelItem(0));
+                l.dans<QTreeWidget>("ListeAcces")
+                    ->setCurrentItem(l.dans<QTreeWidget>("ListeAcces")->topLevelItem(0));
                 l.clique("suppression");
                 QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItemCount(), 2);
                 l.t.invite.reponses = {Reponse::Oui};
                 l.clique("suppression");
-                QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral(" Supprimer l'accès direct sélectionné ?"));
+                QCOMPARE(l.t.invite.dernierMessage(),
+                         QStringLiteral(" Supprimer l'accès direct sélectionné ?"));
                 QCOMPARE(l.dans<QTreeWidget>("ListeAcces")->topLevelItemCount(), 1);
             });
         QVERIFY(vu);
@@ -213,7 +216,8 @@ private slots:
                                l.dans<QLineEdit>("Texte")->setText(QStringLiteral("b"));
                                l.clique("Creation");
                            });
-        QCOMPARE(l.t.invite.dernierMessage(), QStringLiteral("erreur en sauvegarde - accès direct"));
+        QCOMPARE(l.t.invite.dernierMessage(),
+                 QStringLiteral("erreur en sauvegarde - accès direct"));
         QCOMPARE(lisFichier(l.fichierLiens()), QByteArray("a\t/a/\r\n"));
         QCOMPARE(l.acces()->count(), 2); // the list in memory keeps the new link
     }

@@ -1,12 +1,12 @@
 // The destination chooser: what ChoixDestination returns, the favourites kept in their file,
 // links and the main window's folder as ways to a folder, and the main window's "...".
 #include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "support/Dialogues.h"
 #include "support/FichiersTest.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/acces/TChoixRep.h"
+#include "ui/browse/CommandesParcours.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The folder manager driven through its controls on a started program: creating nested folders,
 // renaming, sending a folder to the trash after a question, the destination chooser, and the
 // refusals with their labels.
+#include "ui/acces/TGesRep.h"
 #include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "support/Dialogues.h"
-#include "support/VariableProvisoire.h"
 #include "support/FichiersTest.h"
 #include "support/LumeoDeTest.h"
 #include "support/Pannes.h"
-#include "ui/acces/TGesRep.h"
+#include "support/VariableProvisoire.h"
+#include "ui/browse/CommandesParcours.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -39,7 +39,9 @@ struct GesRep : Dialogue {
         TMain& m = *t.principale;
         g = new TGesRep(
             m, m.parcours(), m.parcours(), m.session(),
-            [this]() -> std::optional<QString> { return choix.isEmpty() ? QString() : choix.takeFirst(); },
+            [this]() -> std::optional<QString> {
+                return choix.isEmpty() ? QString() : choix.takeFirst();
+            },
             t.principale.get());
     }
     QString courant() const { return dans<QLabel>("NomRepCourant")->text(); }

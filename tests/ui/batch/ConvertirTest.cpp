@@ -221,7 +221,8 @@ private slots:
                         auto* bouton = question->findChild<QPushButton*>(nom);
                         QVERIFY2(bouton->isVisible() && bouton->isEnabled(), nom);
                     }
-                    QTest::mouseClick(question->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+                    QTest::mouseClick(question->findChild<QPushButton*>("CancelBtn"),
+                                      Qt::LeftButton);
                 });
             c.clique("BtConvertir");
         });

@@ -1,7 +1,7 @@
-#include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "core/browse/TitreListe.h"
+#include "support/DebutTestUI.h"
 #include "support/ProgrammeSurPhotos.h"
+#include "ui/browse/CommandesParcours.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -210,7 +210,8 @@ private slots:
         const QString lecteur = lecteurs->currentText();
         QCOMPARE(l.m->session().RepDisk().value(lecteur), l.dossier);
         l.m->parcours().ouvreDossier(l.t.prog());
-        l.m->parcours().LecteursClick(lecteurs->currentIndex()); // back to the folder remembered there
+        l.m->parcours().LecteursClick(
+            lecteurs->currentIndex()); // back to the folder remembered there
         QCOMPARE(l.m->parcours().RepCourant(), l.t.prog());
         l.m->parcours().ouvreDossier(l.dossier);
         l.clique("ExploFics");

@@ -1,12 +1,12 @@
 // Copy and move through the main window: the destination chooser, the replace question with
 // its pictures and fields, renaming the existing file out of the way, and links after a move.
+#include "core/acces/ListeLiens.h"
 #include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
 #include "support/Dialogues.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
-#include "core/acces/ListeLiens.h"
 #include "ui/acces/CommandesAcces.h"
 
 #include <QDialog>
@@ -28,9 +28,7 @@ struct Copie : ProgrammeSurPhotos {
     Dialogue remplace{t, "TRemplace"};
     // The destination chooser answers the target folder.
     void choisitCible() { t.fichiers.reponsesDestination = {cible + "/"}; }
-    QString champRemplace(const char* nom) const {
-        return remplace.dans<QLabel>(nom)->text();
-    }
+    QString champRemplace(const char* nom) const { return remplace.dans<QLabel>(nom)->text(); }
 };
 
 } // namespace
@@ -101,7 +99,8 @@ private slots:
         c.selectionne({"a.jpg"});
         c.choisitCible();
         c.t.fichiers.remplacementReel = true;
-        c.t.fichiers.reponsesRenommage = {{ReponseRenommage::Ok, "pris"}, {ReponseRenommage::Ok, "a ancien"}};
+        c.t.fichiers.reponsesRenommage = {{ReponseRenommage::Ok, "pris"},
+                                          {ReponseRenommage::Ok, "a ancien"}};
         c.quand("TRemplace", [&] {
             c.remplace.clique("Renommer");
             QCOMPARE(c.t.invite.posees.last().texte,

@@ -1,10 +1,10 @@
 // The list's small file commands through the main window: the trash with our question, name
 // case and ".jpeg" to ".jpg".
+#include "core/acces/ListeLiens.h"
 #include "support/DebutTestUI.h"
 #include "support/FichiersTest.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "support/VariableProvisoire.h"
-#include "core/acces/ListeLiens.h"
 #include "ui/acces/CommandesAcces.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // Renaming and duplicating through the main window: the dialog in its two modes, its default
 // button and field rules, the auto counter, and series that leave the next counter behind.
+#include "imaging/ImageWriter.h"
 #include "support/DebutTestUI.h"
 #include "support/Dialogues.h"
-#include "imaging/ImageWriter.h"
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"

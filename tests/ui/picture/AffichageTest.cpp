@@ -1,8 +1,8 @@
-#include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "imaging/ImageWriter.h"
+#include "support/DebutTestUI.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 

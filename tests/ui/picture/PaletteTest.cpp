@@ -1,10 +1,10 @@
 // The save-parameter palette: its controls and their rules, showing and hiding it, dragging it,
 // and its values kept across a restart.
-#include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "imaging/ImageWriter.h"
+#include "support/DebutTestUI.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/TParamsI.h"
 #include "ui/shell/TAide.h"
 

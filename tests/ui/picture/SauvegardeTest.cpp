@@ -1,16 +1,16 @@
 // Edits of the shown picture: the count and its look, undo from the strip, the lock of file
 // commands, the save-first question, saving in place with the palette's parameters, and save
 // and step.
-#include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ImageWriter.h"
 #include "imaging/TiffPages.h"
-#include "support/ImagesTest.h"
+#include "support/DebutTestUI.h"
 #include "support/FichiersEcrits.h"
-#include "support/ProgrammeSurPhotos.h"
+#include "support/ImagesTest.h"
 #include "support/Pannes.h"
 #include "support/PhotoAppareil.h"
+#include "support/ProgrammeSurPhotos.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"

@@ -1,6 +1,6 @@
 #include "support/DebutTestUI.h"
-#include "ui/browse/CommandesParcours.h"
 #include "support/ProgrammeSurPhotos.h"
+#include "ui/browse/CommandesParcours.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 

@@ -27,7 +27,8 @@ struct PleinEcran : ProgrammeSurPhotos, Dialogue {
     void touche(Qt::Key k) { QTest::keyClick(ecran(), k); }
     bool rouge() const { return fiche()->findChild<QLabel*>("PNom")->styleSheet().contains("red"); }
     // Opens the viewer on `nom` (by its button, or by `ouvre`) and runs `pendant` in it.
-    void visionne(const QString& nom, const std::function<void()>& pendant, const std::function<void()>& ouvre = {}) {
+    void visionne(const QString& nom, const std::function<void()>& pendant,
+                  const std::function<void()>& ouvre = {}) {
         montre(nom);
         bool vu = false;
         quand("TFullSlide", [this, pendant, &vu] {
@@ -132,8 +133,10 @@ private slots:
         PleinEcran p;
         p.demarre();
         const auto ferme = [&] { p.touche(Qt::Key_Escape); };
-        p.visionne("p2.png", ferme, [&] { QTest::mouseClick(p.bouton("btCentre"), Qt::LeftButton); });
-        p.visionne("p2.png", ferme, [&] { QTest::mouseClick(p.t.controle<QLabel>("NomImage"), Qt::LeftButton); });
+        p.visionne("p2.png", ferme,
+                   [&] { QTest::mouseClick(p.bouton("btCentre"), Qt::LeftButton); });
+        p.visionne("p2.png", ferme,
+                   [&] { QTest::mouseClick(p.t.controle<QLabel>("NomImage"), Qt::LeftButton); });
     }
 
     // An unreadable picture leaves the screen empty and the viewer usable.

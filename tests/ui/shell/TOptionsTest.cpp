@@ -1,11 +1,11 @@
+#include "ui/shell/TOptions.h"
+#include "platform/LanceurBureau.h"
 #include "support/DebutTestUI.h"
 #include "support/Dialogues.h"
-#include "platform/LanceurBureau.h"
 #include "support/LumeoDeTest.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
-#include "ui/shell/TOptions.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(suivant.fondImage(), QColor(0x12, 0x34, 0x56));
         // A cancelled colour dialog leaves the former choice.
         suivant.choisitCouleur(suivant.dans<QComboBox>("CoulImg")->count() - 1);
-        QCOMPARE(suivant.dans<QComboBox>("CoulImg")->currentText(), QStringLiteral("Personnalisée"));
+        QCOMPARE(suivant.dans<QComboBox>("CoulImg")->currentText(),
+                 QStringLiteral("Personnalisée"));
         QCOMPARE(suivant.fondImage(), QColor(0x12, 0x34, 0x56));
     }
 
@@ -199,7 +200,8 @@ private slots:
         o.clique("Chercher"); // cancelled: unchanged
         QCOMPARE(o.t.fichiers.destinations.size(), 2);
         QCOMPARE(o.dans<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
-        QCOMPARE(o.m->commandesDossiers().derniereDestination(), o.t.prog()); // until the options are applied
+        QCOMPARE(o.m->commandesDossiers().derniereDestination(),
+                 o.t.prog()); // until the options are applied
         o.clique("BtTwain");
         QCOMPARE(o.t.invite.posees.last().texte,
                  QString::fromUtf8(" Aucune source d'acquisition n'est disponible."));

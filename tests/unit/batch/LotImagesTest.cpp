@@ -30,8 +30,14 @@ namespace {
 class Retenue {
 public:
     // A picture starts or ends (any thread).
-    void debut() { const std::lock_guard verrou(mutex_); ++actifs_; }
-    void fin() { const std::lock_guard verrou(mutex_); --actifs_; }
+    void debut() {
+        const std::lock_guard verrou(mutex_);
+        ++actifs_;
+    }
+    void fin() {
+        const std::lock_guard verrou(mutex_);
+        --actifs_;
+    }
     // Waits, on the picture's thread, until the run lets the held pictures go.
     void retiens() {
         std::unique_lock verrou(mutex_);

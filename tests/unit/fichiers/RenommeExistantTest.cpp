@@ -16,12 +16,12 @@ namespace {
 struct Cas {
     const char* nom;
     ReponseRenommage reponse;
-    bool prisAvant;        // another file holds "b.jpg" when the rename comes
-    bool existantParti;    // the existing file vanished while the dialog was open
+    bool prisAvant;     // another file holds "b.jpg" when the rename comes
+    bool existantParti; // the existing file vanished while the dialog was open
     bool renomme;
-    QStringList signales;  // error boxes
-    QStringList avis;      // plain boxes ("@" stands for the new path)
-    QStringList fichiers;  // the folder afterwards
+    QStringList signales; // error boxes
+    QStringList avis;     // plain boxes ("@" stands for the new path)
+    QStringList fichiers; // the folder afterwards
 };
 
 } // namespace
@@ -29,12 +29,33 @@ struct Cas {
 TEST(RenommeExistant, EachAnswerAndFault) {
     const QString pris = QStringLiteral("ERREUR : Fichier existant - trouver un autre nom!");
     const Cas cas[] = {
-        {"free name", {ReponseRenommage::Ok, "b"}, false, false, true, {}, {"Image sauvegardée: \r --> @"}, {"b.jpg"}},
-        {"name taken meanwhile", {ReponseRenommage::Ok, "b"}, true, false, false, {}, {pris}, {"a.jpg", "b.jpg"}},
+        {"free name",
+         {ReponseRenommage::Ok, "b"},
+         false,
+         false,
+         true,
+         {},
+         {"Image sauvegardée: \r --> @"},
+         {"b.jpg"}},
+        {"name taken meanwhile",
+         {ReponseRenommage::Ok, "b"},
+         true,
+         false,
+         false,
+         {},
+         {pris},
+         {"a.jpg", "b.jpg"}},
         {"same name", {ReponseRenommage::Ok, "a"}, false, false, false, {}, {}, {"a.jpg"}},
         {"cancelled", {ReponseRenommage::Annule, "b"}, false, false, false, {}, {}, {"a.jpg"}},
         {"empty name", {ReponseRenommage::Ok, ""}, false, false, false, {"L330"}, {}, {"a.jpg"}},
-        {"invalid name", {ReponseRenommage::Ok, "b*"}, false, false, false, {"L330"}, {}, {"a.jpg"}},
+        {"invalid name",
+         {ReponseRenommage::Ok, "b*"},
+         false,
+         false,
+         false,
+         {"L330"},
+         {},
+         {"a.jpg"}},
         {"rename fails", {ReponseRenommage::Ok, "b"}, false, true, false, {"L112"}, {}, {}},
     };
     for (const Cas& c : cas) {

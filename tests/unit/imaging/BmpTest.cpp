@@ -248,7 +248,8 @@ TEST_P(BmpLayout, DecodesToTheEncodedColoursAndTheHeaderAgrees) {
     const Layout& l = GetParam();
     // Bare bitmaps are named as a clipboard dump may be, so that only their content types them.
     // ImageMagick widens short channels by its own rounding: one level apart at most.
-    pictures::expectFileReadsAs(l.bare ? QStringLiteral("clip.dat") : QStringLiteral("p.bmp"), bmpFile(l),
+    pictures::expectFileReadsAs(l.bare ? QStringLiteral("clip.dat") : QStringLiteral("p.bmp"),
+                                bmpFile(l),
                                 {.picture = expectedPicture(l),
                                  .type = FileType::Bmp,
                                  .alpha = hasAlpha(l),

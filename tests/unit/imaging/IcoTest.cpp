@@ -252,7 +252,8 @@ class IcoLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(IcoLayout, DecodesToTheEncodedColoursAndTheHeaderAgrees) {
     const Layout& l = GetParam();
-    pictures::expectFileReadsAs(l.type == 2 ? QStringLiteral("p.cur") : QStringLiteral("p.ico"), iconFile(l),
+    pictures::expectFileReadsAs(l.type == 2 ? QStringLiteral("p.cur") : QStringLiteral("p.ico"),
+                                iconFile(l),
                                 {.picture = expectedPicture(l),
                                  .type = l.type == 2 ? FileType::Cur : FileType::Ico,
                                  .magick = l.magick ? std::optional<int>(0) : std::nullopt});

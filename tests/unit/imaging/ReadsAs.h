@@ -15,7 +15,8 @@ struct ReadsAs {
     QImage picture;                 // the engine decodes exactly these pixels
     imaging::FileType type;         // what the header reader calls it, at the picture's size
     std::optional<bool> alpha = {}; // whether the decoded picture keeps an alpha channel
-    std::optional<int> magick = {}; // ImageMagick reads it too, this many levels a channel apart at most
+    std::optional<int> magick =
+        {}; // ImageMagick reads it too, this many levels a channel apart at most
 };
 
 // Writes `bytes` as a file named `name` in a folder of its own and checks it against
