@@ -136,8 +136,10 @@ void CommandesParcours::connecte() {
     connect(pageControl1_, &QTabWidget::currentChanged, this,
             [this] { regle_.appliqueEtatCommandes(); });
     // The lock of file commands depends on whether anything is selected.
-    connect(fichiers_, &QListWidget::itemSelectionChanged, this,
-            [this] { regle_.appliqueEtatCommandes(); });
+    connect(fichiers_, &QListWidget::itemSelectionChanged, this, [this] {
+        regle_.appliqueEtatCommandes();
+        emit selectionChangee();
+    });
 
     const struct {
         const char* nom;

@@ -123,6 +123,10 @@ public:
     const QString& cheminAffiche() const { return image_.chemin; }
 
 signals:
+    // The list was read again: another folder, the mask or the filter, a refresh.
+    void listeRelue();
+    // The selected entries changed.
+    void selectionChangee();
     // The picture's name was clicked: the left button opens the full-screen viewer, the right
     // one asks for the save button.
     void nomImageClique(Qt::MouseButton bouton);

@@ -79,6 +79,7 @@ void CommandesParcours::relitDossier() {
     fichiers_->addItems(contenu.fichiers);
     lhtml_->clear();
     lhtml_->addItems(contenu.pages);
+    emit listeRelue();
 }
 
 void CommandesParcours::videZoneImage() {

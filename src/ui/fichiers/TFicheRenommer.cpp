@@ -159,7 +159,10 @@ void TFicheRenommer::prepare(const QString& titre, const QString& dossier, bool 
 }
 
 int TFicheRenommer::montre() {
-    DemandeRenommage demande{windowTitle(), dossier_, serie_};
+    DemandeRenommage demande;
+    demande.titre = windowTitle();
+    demande.dossier = dossier_;
+    demande.serie = serie_;
     if (serie_) {
         demande.racine = racine_->text();
         demande.compteur = compteur_->text();

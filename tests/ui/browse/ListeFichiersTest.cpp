@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,6 +75,24 @@ private slots:
         QVERIFY(deux.t.controle<QToolButton>("CopieFic")->isEnabled());
         QVERIFY(deux.t.controle<QMenu>("Fichier")->isEnabled());
         QCOMPARE(deux.m->parcours().RepCourant(), deux.dossier + "/");
+    }
+
+    // What the list offers the other features: a signal when it is read again and one when
+    // its selection changes, whatever caused them.
+    void signauxDeLaListe() {
+        Liste l({"a.jpg", "b.png"});
+        QSignalSpy relue(&l.m->parcours(), &CommandesParcours::listeRelue);
+        QSignalSpy selection(&l.m->parcours(), &CommandesParcours::selectionChangee);
+        l.fichiers()->setCurrentRow(1);
+        QVERIFY(selection.count() >= 1);
+        QCOMPARE(relue.count(), 0);
+        auto* masque = l.t.controle<QLineEdit>("selfics");
+        masque->setText("a*");
+        QTest::keyClick(masque, Qt::Key_Return);
+        QCOMPARE(relue.count(), 1);
+        QCOMPARE(l.noms(), QStringList({"a.jpg"}));
+        l.m->parcours().ouvreDossier(l.t.racine.path());
+        QCOMPARE(relue.count(), 2);
     }
 
     void masqueEtFiltre() {
