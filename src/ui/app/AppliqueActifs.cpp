@@ -2,10 +2,15 @@
 
 #include "Relie.h"
 
+#include <QAction>
 #include <QWidget>
 
-void appliqueActifs(QWidget& dialogue, const QMap<QString, bool>& actifs) {
-    for (auto it = actifs.begin(); it != actifs.end(); ++it)
-        if (auto* controle = qobject_cast<QWidget*>(controleNomme(&dialogue, it.key())))
-            controle->setEnabled(it.value());
+void appliqueActifs(QWidget& fenetre, const QMap<QString, bool>& actifs) {
+    for (auto it = actifs.begin(); it != actifs.end(); ++it) {
+        QObject* controle = controleNomme(&fenetre, it.key());
+        if (auto* w = qobject_cast<QWidget*>(controle))
+            w->setEnabled(it.value());
+        else if (auto* a = qobject_cast<QAction*>(controle))
+            a->setEnabled(it.value());
+    }
 }

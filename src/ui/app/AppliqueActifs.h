@@ -5,6 +5,7 @@
 
 class QWidget;
 
-// Enables each control named in `actifs` under `dialogue` (the dialog itself when it bears the
-// name), as a dialog's form decides; a name that does not exist stops the program.
-void appliqueActifs(QWidget& dialogue, const QMap<QString, bool>& actifs);
+// Enables each control (a widget or a menu item) named in `actifs` under `fenetre` (the window
+// itself when it bears the name), as a form or the command rule decides; a name that does not
+// exist stops the program.
+void appliqueActifs(QWidget& fenetre, const QMap<QString, bool>& actifs);

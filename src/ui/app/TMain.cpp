@@ -1,4 +1,5 @@
 #include "TMain.h"
+#include "AppliqueActifs.h"
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/batch/CommandesConvertir.h"
@@ -75,14 +76,7 @@ SituationCommandes TMain::situation() const {
 }
 
 void TMain::appliqueEtatCommandes() {
-    const QMap<QString, bool> etat = etatCommandes(situation());
-    for (auto it = etat.begin(); it != etat.end(); ++it) {
-        QObject* controle = controleNomme(this, it.key());
-        if (auto* w = qobject_cast<QWidget*>(controle))
-            w->setEnabled(it.value());
-        else if (auto* a = qobject_cast<QAction*>(controle))
-            a->setEnabled(it.value());
-    }
+    appliqueActifs(*this, etatCommandes(situation()));
     // "&Options" and "&Aide" stay available whatever the state.
 }
 

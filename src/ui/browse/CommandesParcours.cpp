@@ -77,13 +77,6 @@ void CommandesParcours::remplitSituation(SituationCommandes& s) const {
     s.nbFichiers = fichiers_->count();
 }
 
-QStringList CommandesParcours::volumes() const {
-    QStringList racines;
-    for (int i = 0; i < lecteurs_->count(); ++i)
-        racines.append(lecteurs_->itemText(i));
-    return racines;
-}
-
 // The edits belong to the edit feature, the framing to the zoom feature; until they exist
 // (while the window is being built) nothing is pending and nothing is framed.
 bool CommandesParcours::ControleModif() {

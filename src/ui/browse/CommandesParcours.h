@@ -88,8 +88,6 @@ public:
     void remplitSituation(SituationCommandes& s) const;
     // The picture area in its own colour, as the options set it.
     void appliqueCouleurImage(int couleur);
-    // The volumes of the drive list, as their roots.
-    QStringList volumes() const;
 
     // Opens a folder in the folder list, which runs the full refresh.
     void ouvreDossier(const QString& dossier);
