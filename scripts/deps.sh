@@ -10,6 +10,9 @@ packages=(
     qt6-svg-dev libwmf-dev libemf2svg-dev
     # Metadata (EXIF, IPTC, XMP, ICC) carried from a source picture into what is saved.
     libexiv2-dev zlib1g-dev
+    # The adjustments' frequency filters; scanners through SANE (its `test` back end serves
+    # the tests).
+    libfftw3-dev libsane-dev
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core
