@@ -27,6 +27,7 @@ public:
     QList<QStringList> programmesLances;     // program then arguments, for each start
     bool lancementReel = false;              // the programs recorded are also started
     Invite* inviteReelle = nullptr;          // the question seam instead of `invite`
+    FondEcran* fondEcran = nullptr;          // where the wallpaper goes; none: the desktop
     std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
 
     QString prog() const { return racine.path() + "/prog/"; }
@@ -62,6 +63,7 @@ public:
         env.arguments = arguments;
         env.invite = inviteReelle ? inviteReelle : &invite;
         env.inviteFichiers = &fichiers;
+        env.fondEcran = fondEcran;
         env.budgetAnnulations = budgetAnnulations;
         env.lanceProgramme = [this](const QString& programme, const QStringList& args) {
             programmesLances.append(QStringList{programme} + args);

@@ -19,7 +19,10 @@ QMap<QString, bool> FormeConvertisseur::actifs() const {
 }
 
 std::optional<RefusLot> FormeConvertisseur::refus() const {
-    if (std::optional<RefusLot> commun = refusCommun(enCours, nbFichiers, format))
+    // The list matters to a batch only: a paste or a save-as writes its one picture, even from
+    // a folder that lists nothing.
+    if (std::optional<RefusLot> commun =
+            refusCommun(enCours, mode == Mode::Lot ? nbFichiers : 1, format))
         return commun;
     if (mode == Mode::Lot)
         return destin.isEmpty() ? std::optional(RefusLot{{236}}) : std::nullopt;

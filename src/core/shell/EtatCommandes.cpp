@@ -12,14 +12,15 @@ constexpr const char* Affichage[] = {"btCentre", "SauveSous"};
 constexpr const char* Edition[] = {"Ajustements", "Effets", "redim", "redim169", "redim43", "Crop"};
 // Acting on the selected files, or leaving the shown picture for another entry.
 constexpr const char* Fichiers[] = {
-    "DF_Debut", "DF_Precedent", "DF_Suivant", "DF_Fin",   "CopieFic", "DeplFic",
-    "renom",    "DupliFic",     "PresPapFic", "Edite",    "Poubelle", "PleinEcran",
-    "EditeAvec", "Convertir",   "Imprime",    "miniatur", "Fichier"};
+    "DF_Debut",  "DF_Precedent", "DF_Suivant", "DF_Fin",   "CopieFic", "DeplFic",
+    "renom",     "DupliFic",     "PresPapFic", "Edite",    "Poubelle", "PleinEcran",
+    "EditeAvec", "Convertir",    "Imprime",    "miniatur", "Fichier",  "Papierpeint1"};
 // The picture's pop-up menu: the edit and save items, for formats that may be edited.
 constexpr const char* EditionMenu[] = {"Crop1", "Ajustements1", "Effets1", "redim1", "SauverImage1"};
 // Commands that need no shown file but would leave the picture or the folder.
-constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2", "BtDestin",
-                                       "Lecteurs", "Dossiers",      "Arbre",        "Menu1"};
+constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2",
+                                       "BtDestin", "Lecteurs",      "Dossiers",
+                                       "Arbre",    "Menu1",         "Ouvririmage1"};
 // The direct-access links: opening one asks first to save an edited picture, as leaving it by
 // any other way does, so only a running operation holds them.
 constexpr const char* Liens[] = {"AccesDirect", "SpeedButton1", "SpeedButton4"};
@@ -51,6 +52,8 @@ const Jumeaux kJumeaux[] = {
     {"SpinButton1Bas", {"Sauvesuiv1"}},
     {"SpinButton1Haut", {"SauvPrec1"}},
     {"Paramresimages1", {"Paramresimages2"}},
+    {"Imprime", {"Imprimer1"}},
+    {"btSanner", {"Scanner"}},
 };
 
 } // namespace
@@ -85,10 +88,15 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
                 actives && (s.sauvegardeDemandee ||
                             (s.nbModifs > 0 && !s.lectureSeule && s.modifiable)));
     pose(EditionMenu, s.modifiable);
-    // The commands of one kind of file, and the external editor when one is known.
-    etat.insert(QStringLiteral("jpegjpg1"), s.extension.contains(QLatin1String("JPEG")));
+    // The commands of one kind of file, and the external editor when one is known. Renaming a
+    // JPEG and running the editor act on files like the file commands, so they wait and lock
+    // with them.
+    const bool fichiers = actives && libre;
+    etat.insert(QStringLiteral("jpegjpg1"),
+                fichiers && s.extension.contains(QLatin1String("JPEG")));
     etat.insert(QStringLiteral("VoiranimationGIF"), s.extension.contains(QLatin1String("GIF")));
-    pose(std::initializer_list<const char*>{"PMExecuter", "ExecuterFic"}, s.commandeEdition);
+    pose(std::initializer_list<const char*>{"PMExecuter", "ExecuterFic"},
+         fichiers && s.commandeEdition);
     // The mouse's zoom modes: none while cropping; moving only once the view is zoomed.
     etat.insert(QStringLiteral("CurZoom"), !s.rognage);
     etat.insert(QStringLiteral("CurZoom_d"), !s.rognage && s.vueZoomee);

@@ -10,6 +10,7 @@
 #include "ui/services/Occupation.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 
@@ -17,10 +18,12 @@
 #include <QDir>
 
 CommandesAcces::CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation,
-                               SelectionListe& selection, ParcoursListe& parcours,
-                               ImageCourante& affichee, Session& session, QObject* parent)
+                               RegleCommandes& regle, SelectionListe& selection,
+                               ParcoursListe& parcours, ImageCourante& affichee, Session& session,
+                               QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      session_(session) {
     accesDirect_ = controles_.controle<QComboBox>("AccesDirect");
     gestionnaire_ = new TFAccesDirect(paroles_, selection_, session_, controles_.parentDialogues());
     liens_.setSurChangement([this] { montreListe(); });
@@ -54,9 +57,7 @@ void CommandesAcces::AccesDirectChange(int index) {
     const QString cible = liens::cible(liens_.liste().ligne(index));
     occupation_.afficheMessage(cible);
     if (!cible.isEmpty()) {
-        const QString dossier = liens::dossierDe(cible);
-        const QString nom = liens::estDossier(cible) ? QString() : cible.mid(dossier.size());
-        if (!parcours_.ouvreCible(dossier, nom))
+        if (!parcours_.AllerAuFichier(cible, ParcoursListe::FichierAbsent::OuvreDossier))
             paroles_.BoiteMessage(QStringLiteral("M"), 239, 1);
     }
     accesDirect_->setCurrentIndex(-1);
@@ -64,7 +65,7 @@ void CommandesAcces::AccesDirectChange(int index) {
 }
 
 void CommandesAcces::SpeedButton4Click() {
-    if (occupation_.occupe())
+    if (!regle_.permet("SpeedButton4"))
         return;
     const QString cible = liens::cibleProposee(affichee_.image().chemin, selection_.RepCourant());
     if (liens_.ChercheCible(cible) >= 0) {
@@ -77,7 +78,7 @@ void CommandesAcces::SpeedButton4Click() {
 }
 
 void CommandesAcces::SpeedButton1Click() {
-    if (occupation_.occupe())
+    if (!regle_.permet("SpeedButton1"))
         return;
     gestionnaire_->prepare(QString(), QString());
     ouvreGestionnaire();

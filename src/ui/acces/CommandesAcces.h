@@ -16,8 +16,8 @@ class CommandesAcces : public QObject {
     Q_OBJECT
 public:
     CommandesAcces(Controles controles, Paroles& paroles, Occupation& occupation,
-                   SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                   Session& session, QObject* parent);
+                   RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                   ImageCourante& affichee, Session& session, QObject* parent);
     ~CommandesAcces() override;
 
     // At start, from the link file of the program's folder; a file that cannot be read leaves
@@ -39,6 +39,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

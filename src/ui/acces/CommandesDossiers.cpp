@@ -11,18 +11,20 @@
 #include "ui/services/Occupation.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 
 #include <QDir>
 
 CommandesDossiers::CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation,
-                                     SelectionListe& selection, ParcoursListe& parcours,
-                                     ImageCourante& affichee, Session& session, ListeLiens& liens,
-                                     InviteFichiers& questions, QObject* parent)
+                                     RegleCommandes& regle, SelectionListe& selection,
+                                     ParcoursListe& parcours, ImageCourante& affichee,
+                                     Session& session, ListeLiens& liens, InviteFichiers& questions,
+                                     QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
-      liens_(liens), questions_(questions) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      session_(session), liens_(liens), questions_(questions) {
     choixRep_ = new TChoixRep(
         paroles_, selection_, session_, liens_, favoris_,
         [this](const QString& dossier) { return gereDossiers(dossier); },
@@ -82,7 +84,7 @@ QString CommandesDossiers::ChoixDestination(const QString& titre) {
 }
 
 void CommandesDossiers::BtDestinClick() {
-    if (occupation_.occupe() || !affichee_.ControleModif())
+    if (!regle_.permet("BtDestin") || !affichee_.ControleModif())
         return;
     const QString avant = selection_.RepCourant();
     const QString choisi = ChoixDestination(paroles_.Libelle(120) + QStringLiteral("..."));
@@ -99,7 +101,7 @@ void CommandesDossiers::BtDestinClick() {
 }
 
 void CommandesDossiers::SpeedButton2Click() {
-    if (occupation_.occupe())
+    if (!regle_.permet("SpeedButton2"))
         return;
     const QString fin = gereDossiers(selection_.RepCourant());
     if (parcours_.ouvreDossierListe(fin))

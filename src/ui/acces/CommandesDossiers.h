@@ -22,9 +22,9 @@ class CommandesDossiers : public QObject, public ChoixDestinations {
 public:
     // `questions` shows the chooser (or answers from a test's script).
     CommandesDossiers(Controles controles, Paroles& paroles, Occupation& occupation,
-                      SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                      Session& session, ListeLiens& liens, InviteFichiers& questions,
-                      QObject* parent);
+                      RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                      ImageCourante& affichee, Session& session, ListeLiens& liens,
+                      InviteFichiers& questions, QObject* parent);
     ~CommandesDossiers() override;
 
     // At start, after the links: the favourites from their file in the program's folder.
@@ -61,6 +61,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

@@ -130,6 +130,7 @@ void TChoixRep::construit() {
     connect(navigation_, &NavigationDossiers::change, this,
             [this](const QString& dossier) { surChangement(dossier); });
     connect(arbre_, &QTreeView::doubleClicked, this, [this] { ArbreDblClick(); });
+    connect(fichiers_, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
     connect(parcourir, &QToolButton::clicked, this, [this] { edit1Parcourir(); });
     connect(egal, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(gestion, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -190,6 +191,12 @@ void TChoixRep::remplitFavoris() {
     favoris_->clear();
     favoris_->addItems(lesFavoris_.liste().lignes());
     favoris_->setCurrentIndex(-1);
+}
+
+void TChoixRep::FileListBox1DblClick() {
+    if (apercu_ && fichiers_->currentItem())
+        apercu_->montreApercu(avecSeparateur(navigation_->dossier()) +
+                              fichiers_->currentItem()->text());
 }
 
 void TChoixRep::remplitFichiers() {

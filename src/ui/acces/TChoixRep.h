@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/InviteFichiers.h"
+#include "ui/services/ApercuFichier.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 
@@ -36,9 +37,12 @@ public:
     // empty when cancelled.
     QString repond(const DemandeDestination& demande);
     void poseLibelles();
+    // The preview window a double click in the file pane opens.
+    void poseApercu(ApercuFichier& apercu) { apercu_ = &apercu; }
 
     // Handlers.
     void ArbreDblClick();
+    void FileListBox1DblClick();
     void edit1Parcourir();
     void Button1Click();  // "="
     void Button4Click();  // "..."
@@ -62,6 +66,7 @@ private:
     ListeLiens& liens_;
     Favoris& lesFavoris_;
     std::function<QString(const QString&)> gereDossiers_;
+    ApercuFichier* apercu_ = nullptr;
     NavigationDossiers* navigation_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QComboBox* favoris_ = nullptr;

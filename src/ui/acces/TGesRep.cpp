@@ -130,6 +130,7 @@ TGesRep::TGesRep(Paroles& paroles, SelectionListe& selection, ParcoursListe& par
     connect(supRep_, &QPushButton::clicked, this, [this] { SupRepClick(); });
     connect(destin, &QPushButton::clicked, this, [this] { BtDestinClick(); });
     connect(aide_, &QPushButton::clicked, this, [this] { paroles_.AfficheAide(kSujetAide); });
+    connect(fichiers_, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
     connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -153,6 +154,12 @@ QString TGesRep::montre(const QString& dossier) {
     edit1_->setFocus();
     exec();
     return navigation_->dossier();
+}
+
+void TGesRep::FileListBox1DblClick() {
+    if (apercu_ && fichiers_->currentItem())
+        apercu_->montreApercu(avecSeparateur(navigation_->dossier()) +
+                              fichiers_->currentItem()->text());
 }
 
 void TGesRep::surChangement(const QString& dossier) {

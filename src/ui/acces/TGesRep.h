@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/services/ApercuFichier.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 #include <QString>
@@ -28,6 +29,8 @@ public:
     // Goes to `dossier`, shows the dialog modally and returns the folder its list ended on
     // (without a final "/", "/" for the root).
     QString montre(const QString& dossier);
+    // The preview window a double click in the file pane opens.
+    void poseApercu(ApercuFichier& apercu) { apercu_ = &apercu; }
 
     // Handlers.
     void Edit1Change();
@@ -35,6 +38,7 @@ public:
     void RenomClick();
     void SupRepClick();
     void BtDestinClick();
+    void FileListBox1DblClick();
 
 private:
     void poseLibelles();
@@ -48,6 +52,7 @@ private:
     ParcoursListe& parcours_;
     Session& session_;
     std::function<std::optional<QString>()> choixDestination_;
+    ApercuFichier* apercu_ = nullptr;
     NavigationDossiers* navigation_ = nullptr;
     QLabel* lbRepCour_ = nullptr;
     QLabel* nomRepCourant_ = nullptr;

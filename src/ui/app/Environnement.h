@@ -10,6 +10,7 @@
 #include <memory>
 
 class Invite;
+class FondEcran;
 class InviteFichiers;
 
 // What the main window takes from the process: its folders, its command line, the settings
@@ -27,6 +28,8 @@ struct Environnement {
     Invite* invite = nullptr;
     // The file commands' questions (replace, destination, rename); none: the window's dialogs.
     InviteFichiers* inviteFichiers = nullptr;
+    // Where the wallpaper is applied; none: the user's desktop.
+    FondEcran* fondEcran = nullptr;
     std::unique_ptr<StockageReglages> stockage;
     // Starts another program (file manager, editor, web browser) with its arguments, never
     // through a shell; true when it started.

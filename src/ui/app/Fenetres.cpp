@@ -1,5 +1,7 @@
 #include "Fenetres.h"
 
+#include "Relie.h"
+#include "TAPropos.h"
 #include "TMain.h"
 #include "TfrmSplash.h"
 #include "core/shell/TableLibelles.h"
@@ -10,6 +12,7 @@
 #include "ui/shell/TOptions.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace {
@@ -33,13 +36,10 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
             return principale->commandesDossiers().montreChoix(depart);
         },
         main);
-    ecrPapierPeint = fenetre("TEcrPappeint", QStringLiteral("Papier peint"), main);
-    resize = fenetre("TfResize", QStringLiteral("Redimensionner"), main);
     paramsI = new TParamsI(main);
     QObject::connect(paramsI, &TParamsI::activee, main, [principale] { principale->commandesEdition().paletteActivee(); });
     QObject::connect(paramsI, &TParamsI::aideDemandee, main,
                      [principale](int sujet) { principale->AfficheAide(sujet); });
-    gifAni = fenetre("TGIFAni", QString(), main);
     langue = new TLangue(main);
     idents = fenetre("TIdents", QStringLiteral("Recherche identiques"), main);
     video = fenetre("TFVideo", QStringLiteral("Capture vidéo"), main);
@@ -50,11 +50,20 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     QApplication::processEvents();
     principale->setSplash(splash);
 
-    aPropos = fenetre("TAPropos", QStringLiteral("A propos"), main);
+    aPropos = new TAPropos(main);
+    aPropos->hide();
+    // The about box, unless an operation runs: the title and the executable, then modal.
+    relie(main, {"Apropos1"}, aPropos, [principale, boite = aPropos] {
+        if (principale->indicateur().occupe())
+            return;
+        boite->prepare(principale->indicateur().Titre(), QCoreApplication::applicationFilePath());
+        boite->exec();
+    });
 }
 
 void Fenetres::poseLibelles(const TableLibelles& libelles) {
     // Each window with captions from the table puts them here.
     options->poseLibelles(libelles);
     paramsI->poseLibelles(libelles);
+    aPropos->poseLibelles(libelles);
 }

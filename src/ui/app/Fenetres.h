@@ -4,6 +4,7 @@
 
 class QDialog;
 class QWidget;
+class TAPropos;
 class TableLibelles;
 class TLangue;
 class TMain;
@@ -16,14 +17,11 @@ class TParamsI;
 struct Fenetres {
     TMain* main = nullptr;
     TOptions* options = nullptr;
-    QDialog* ecrPapierPeint = nullptr;
-    QDialog* resize = nullptr;
     TParamsI* paramsI = nullptr;
-    QDialog* gifAni = nullptr;
     TLangue* langue = nullptr;
     QDialog* idents = nullptr;
     QDialog* video = nullptr;
-    QDialog* aPropos = nullptr;
+    TAPropos* aPropos = nullptr;
 
     // Creates the windows after the main one, in the program's order, with the splash shown
     // between the two groups; the main window frees the splash at the end of its start.

@@ -175,10 +175,26 @@ QWidget* TMain::construitPaneGauche() {
         navigation->addWidget(bouton(d.nom, liste, QString::fromUtf8(d.texte), d.icone));
     ll->addLayout(navigation);
     z_.pageControl1->addTab(liste, QStringLiteral("Liste"));
-    z_.treeView1 =
-        nomme<QTreeWidget>("TreeView1", z_.pageControl1, QStringLiteral("Fichiers triés"));
+    // The sorted view: its criterion and its two buttons above the tree, which takes the
+    // page's focus.
+    auto* triees = nomme<QWidget>("Triees", z_.pageControl1);
+    auto* lt = colonne(triees);
+    auto* criteres = new QHBoxLayout;
+    criteres->setSpacing(2);
+    criteres->addWidget(new QLabel(QStringLiteral("Tri"), triees));
+    auto* triSur = nomme<QComboBox>("TriSur", triees, QStringLiteral("Critère de tri"));
+    triSur->addItems({QStringLiteral("Format image"), QStringLiteral("Nom"),
+                      QStringLiteral("Taille"), QStringLiteral("Date"), QStringLiteral("[Largeur]"),
+                      QStringLiteral("[Hauteur]")});
+    criteres->addWidget(triSur, 1);
+    criteres->addWidget(bouton("btPLUS", triees, QStringLiteral("+")));
+    criteres->addWidget(bouton("btMOINS", triees, QStringLiteral("-")));
+    lt->addLayout(criteres);
+    z_.treeView1 = nomme<QTreeWidget>("TreeView1", triees, QStringLiteral("Fichiers triés"));
     z_.treeView1->setHeaderHidden(true);
-    z_.pageControl1->addTab(z_.treeView1, QStringLiteral("Triées"));
+    lt->addWidget(z_.treeView1, 1);
+    triees->setFocusProxy(z_.treeView1);
+    z_.pageControl1->addTab(triees, QStringLiteral("Triées"));
     z_.lhtml = nomme<QListWidget>("lhtml", z_.pageControl1, QStringLiteral("Pages html"));
     z_.pageControl1->addTab(z_.lhtml, QStringLiteral("html"));
     return z_.paneGauche;
@@ -199,6 +215,7 @@ QWidget* TMain::construitZoneImage() {
     z_.imageEnMView1 = nomme<QListWidget>("ImageEnMView1", interieur, QStringLiteral("Vignettes"));
     z_.imageEnMView1->setViewMode(QListView::IconMode);
     z_.imageEnMView1->hide();
+    // Outside the layout: the pages tab lays the viewer over the picture view, in its place.
     z_.htmlLite1 = nomme<QTextBrowser>("htmlLite1", interieur, QStringLiteral("Page html"));
     z_.htmlLite1->hide();
     z_.gauge2 = nomme<QProgressBar>("Gauge2", interieur, QStringLiteral("Progression"));
@@ -211,7 +228,6 @@ QWidget* TMain::construitZoneImage() {
     li->addWidget(z_.alerteModif);
     li->addWidget(z_.reducimage, 1);
     li->addWidget(z_.imageEnMView1, 1);
-    li->addWidget(z_.htmlLite1, 1);
     li->addWidget(z_.nomImage);
     li->addWidget(z_.gauge2);
     l->addWidget(interieur);

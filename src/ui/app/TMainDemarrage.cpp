@@ -9,6 +9,8 @@
 #include "ui/acces/CommandesAcces.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/browse/CommandesParcours.h"
+#include "ui/papier/CommandesPapierPeint.h"
+#include "ui/papier/TGIFAni.h"
 #include "ui/picture/CommandesEdition.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
@@ -118,8 +120,7 @@ void TMain::appliqueParametres() {
     z_.turbo->setChecked(p.turbo);
     move(p.gauche, p.haut);
     resize(p.largeur, p.hauteur);
-    if (fenetres_ && fenetres_->gifAni)
-        fenetres_->gifAni->setGeometry(p.gGauche, p.gHaut, p.gLargeur, p.gHauteur);
+    c_.papierPeint->apercu().place(p);
     if (fenetres_ && fenetres_->paramsI)
         fenetres_->paramsI->setValeurs(p.palette);
     appliquePoliceListes(p.police, p.taillePolice);
@@ -221,13 +222,7 @@ void TMain::releveParametresSortie() {
     p.haut = isMaximized() || isMinimized() ? normal.y() : y();
     p.largeur = normal.width();
     p.hauteur = normal.height();
-    if (fenetres_ && fenetres_->gifAni) {
-        const QRect g = fenetres_->gifAni->geometry();
-        p.gGauche = g.x();
-        p.gHaut = g.y();
-        p.gLargeur = g.width();
-        p.gHauteur = g.height();
-    }
+    c_.papierPeint->apercu().releve(p);
     if (fenetres_ && fenetres_->paramsI)
         p.palette = fenetres_->paramsI->valeurs();
     p.panelFichiersSel = z_.panelFichiersSel->height();

@@ -1,5 +1,6 @@
 #include "TfrmSplash.h"
 
+#include "TableauLumeo.h"
 #include "core/shell/Gamelle.h"
 #include "ui/app/Construction.h"
 
@@ -9,19 +10,26 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kLargeur = 434;
+constexpr int kHauteurImage = 115;
+constexpr int kHauteurBande = 22;
+} // namespace
+
 TfrmSplash::TfrmSplash(const QString& titreApplication, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("TfrmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(434, 137);
+    setFixedSize(kLargeur, kHauteurImage + kHauteurBande);
     setStyleSheet(QStringLiteral("background: black;"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
     auto* image = nomme<QLabel>("Image1", this);
-    image->setText(QStringLiteral("Lumeo"));
-    image->setAlignment(Qt::AlignCenter);
-    image->setStyleSheet(QStringLiteral("color: #ffd24a; font: bold italic 40pt 'Times New Roman';"));
-    l->addWidget(image, 1);
+    image->setFixedHeight(kHauteurImage);
+    image->setScaledContents(true); // stretched over the upper part
+    image->setPixmap(tableauLumeo(QSize(kLargeur, kHauteurImage), QStringLiteral("Lumeo")));
+    l->addWidget(image);
     auto* bande = new QHBoxLayout;
     auto* label1 = nomme<QLabel>("Label1", this);
     label1->setText(u' ' + titreApplication);
@@ -38,7 +46,7 @@ TfrmSplash::TfrmSplash(const QString& titreApplication, QWidget* parent)
     bande->addWidget(milieu, 1);
     bande->addWidget(label2);
     auto* strip = new QWidget(this);
-    strip->setFixedHeight(22);
+    strip->setFixedHeight(kHauteurBande);
     strip->setLayout(bande);
     bande->setContentsMargins(4, 0, 4, 0);
     l->addWidget(strip);

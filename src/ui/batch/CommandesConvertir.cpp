@@ -9,6 +9,7 @@
 #include "ui/services/Occupation.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 #include "ui/services/Suppression.h"
@@ -16,14 +17,15 @@
 #include <QFileInfo>
 
 CommandesConvertir::CommandesConvertir(Controles controles, Paroles& paroles,
-                                       Occupation& occupation, SelectionListe& selection,
-                                       ParcoursListe& parcours, ImageCourante& affichee,
-                                       Session& session, ChoixDestinations& destination,
-                                       Suppression& suppression, TFicheRenommer& renommer,
-                                       TRemplace& remplace, QObject* parent)
+                                       Occupation& occupation, RegleCommandes& regle,
+                                       SelectionListe& selection, ParcoursListe& parcours,
+                                       ImageCourante& affichee, Session& session,
+                                       ChoixDestinations& destination, Suppression& suppression,
+                                       TFicheRenommer& renommer, TRemplace& remplace,
+                                       QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
-      destination_(destination), suppression_(suppression) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      session_(session), destination_(destination), suppression_(suppression) {
     setObjectName(QStringLiteral("CommandesConvertir"));
     dialogue_ = new Tconvertion(paroles_, occupation_, selection_, parcours_, affichee_, session_,
                                 destination_, suppression_, renommer, remplace,
@@ -32,7 +34,8 @@ CommandesConvertir::CommandesConvertir(Controles controles, Paroles& paroles,
 }
 
 void CommandesConvertir::ConvertirClick() {
-    if (occupation_.occupe() || selection_.nomsListe().isEmpty() || !affichee_.ControleModif())
+    if (!regle_.permet("Convertir") || selection_.nomsListe().isEmpty() ||
+        !affichee_.ControleModif())
         return;
     if (TParamsI* palette = session_.palette())
         palette->hide();
@@ -54,13 +57,14 @@ bool CommandesConvertir::enregistreSous() {
 }
 
 void CommandesConvertir::pressePapier() {
-    if (occupation_.occupe() || !affichee_.ControleModif())
+    if (!regle_.permet("btCrePressPap") || !affichee_.ControleModif())
         return;
     if (TParamsI* palette = session_.palette())
         palette->hide();
     dialogue_->ouvre(Tconvertion::Mode::PressePapier);
     const QFileInfo ecrit(dialogue_->nomEcrit());
-    if (ecrit.exists() && !parcours_.ouvreCible(ecrit.absolutePath() + u'/', ecrit.fileName()))
+    if (ecrit.exists() &&
+        !parcours_.AllerAuFichier(ecrit.absoluteFilePath(), ParcoursListe::FichierAbsent::Rien))
         paroles_.MessageSimple(QStringLiteral("Erreur - accès fenêtre"));
     parcours_.ActuListe();
     parcours_.FocusListe();

@@ -14,9 +14,10 @@ class CommandesConvertir : public QObject {
     Q_OBJECT
 public:
     CommandesConvertir(Controles controles, Paroles& paroles, Occupation& occupation,
-                       SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                       Session& session, ChoixDestinations& destination, Suppression& suppression,
-                       TFicheRenommer& renommer, TRemplace& remplace, QObject* parent);
+                       RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                       ImageCourante& affichee, Session& session, ChoixDestinations& destination,
+                       Suppression& suppression, TFicheRenommer& renommer, TRemplace& remplace,
+                       QObject* parent);
 
     Tconvertion& dialogue() { return *dialogue_; }
 
@@ -31,6 +32,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

@@ -12,9 +12,11 @@ class CommandesMiniatures : public QObject {
     Q_OBJECT
 public:
     CommandesMiniatures(Controles controles, Paroles& paroles, Occupation& occupation,
-                        SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                        Session& session, ChoixDestinations& destination, TRemplace& remplace,
-                        QObject* parent);
+                        RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                        ImageCourante& affichee, Session& session, ChoixDestinations& destination,
+                        TRemplace& remplace, QObject* parent);
+
+    Tminiatures& dialogue() { return *dialogue_; }
 
     // Handlers.
     void miniaturClick();
@@ -23,6 +25,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

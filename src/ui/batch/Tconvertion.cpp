@@ -96,6 +96,8 @@ void Tconvertion::construit() {
     connect(panneau_, &PanneauLot::listeChangee, imag_, &ApercuImage::efface);
     connect(panneau_, &PanneauLot::destinationDemandee, this, [this] { BtDestinClick(); });
     connect(panneau_->fichiers(), &QListWidget::itemClicked, this, [this] { FichiersCClick(); });
+    connect(panneau_->fichiers(), &QListWidget::itemDoubleClicked, this,
+            [this] { FichiersCDblClick(); });
     // Enter in the name of the file to create starts the conversion.
     connect(panneau_->destin(), &QLineEdit::returnPressed, this, [this] { BtConvertirClick(); });
 }
@@ -310,6 +312,14 @@ void Tconvertion::reject() {
         return;
     }
     QDialog::reject();
+}
+
+void Tconvertion::FichiersCDblClick() {
+    // Saving the shown picture under another name lists only that picture, already shown.
+    const QListWidgetItem* entree = panneau_->fichiers()->currentItem();
+    if (enCours_ || mode_ == Mode::EnregistrerSous || !entree || !apercu_)
+        return;
+    apercu_->montreApercu(panneau_->dossierSource() + entree->text());
 }
 
 void Tconvertion::FichiersCClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/FormeConvertisseur.h"
+#include "ui/services/ApercuFichier.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 #include <QImage>
@@ -33,11 +34,14 @@ public:
     int ouvre(Mode mode, const QImage& image = {});
     // The file being written, then the last one written.
     QString nomEcrit() const;
+    // The preview window a double click on a listed file opens.
+    void poseApercu(ApercuFichier& apercu) { apercu_ = &apercu; }
 
     // Handlers.
     void BtConvertirClick();
     void BtStopClick() { arret_ = true; }
     void FichiersCClick();
+    void FichiersCDblClick();
     void BtDestinClick();
     void btCollerClick();
 
@@ -69,6 +73,7 @@ private:
     TRemplace& remplace_;
     Mode mode_ = Mode::Lot;
     bool enCours_ = false;
+    ApercuFichier* apercu_ = nullptr;
     bool arret_ = false;
     qint64 compteur_ = 1; // the series counter, kept from one run to the next
     PanneauLot* panneau_ = nullptr;

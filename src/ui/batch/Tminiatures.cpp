@@ -124,6 +124,8 @@ void Tminiatures::construit() {
             panneau_->destin()->setText(choix);
     });
     connect(panneau_->fichiers(), &QListWidget::itemClicked, this, [this] { FichiersCClick(); });
+    connect(panneau_->fichiers(), &QListWidget::itemDoubleClicked, this,
+            [this] { FichiersCDblClick(); });
     connect(panneau_->destin(), &QLineEdit::returnPressed, this, [this] { BtGenererClick(); });
 }
 
@@ -227,6 +229,12 @@ void Tminiatures::MinimageClick() {
         return;
     }
     CalculeMiniature();
+}
+
+void Tminiatures::FichiersCDblClick() {
+    const QListWidgetItem* entree = panneau_->fichiers()->currentItem();
+    if (entree && apercu_)
+        apercu_->montreApercu(panneau_->dossierSource() + entree->text());
 }
 
 void Tminiatures::FichiersCClick() {

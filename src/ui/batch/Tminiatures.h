@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/FormeMiniatures.h"
+#include "ui/services/ApercuFichier.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 
@@ -30,10 +31,13 @@ public:
                 QWidget* parent);
 
     int ouvre();
+    // The preview window a double click on a listed file opens.
+    void poseApercu(ApercuFichier& apercu) { apercu_ = &apercu; }
 
     // Handlers.
     void BtGenererClick();
     void FichiersCClick();
+    void FichiersCDblClick();
     void MinimageClick();
     void TexteChange();
     void modeTaille();
@@ -57,6 +61,7 @@ private:
     TRemplace& remplace_;
     bool premiereFois_ = true;
     bool enCours_ = false;
+    ApercuFichier* apercu_ = nullptr;
     PanneauLot* panneau_ = nullptr;
     QRadioButton* libre_ = nullptr;
     QRadioButton* r169_ = nullptr;

@@ -25,7 +25,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -42,13 +41,10 @@ CommandesParcours::CommandesParcours(Controles controles, Paroles& paroles, Occu
     selfics_ = controles_.controle<QLineEdit>("selfics");
     filterComboBox1_ = controles_.controle<QComboBox>("FilterComboBox1");
     fichiers_ = controles_.controle<QListWidget>("Fichiers");
-    treeView1_ = controles_.controle<QTreeWidget>("TreeView1");
-    lhtml_ = controles_.controle<QListWidget>("lhtml");
     pageControl1_ = controles_.controle<QTabWidget>("PageControl1");
     pageControl2_ = controles_.controle<QTabWidget>("PageControl2");
     reducimage_ = controles_.controle<PictureView>("reducimage");
     imageEnMView1_ = controles_.controle<QListWidget>("ImageEnMView1");
-    htmlLite1_ = controles_.controle<QTextBrowser>("htmlLite1");
     nomImage_ = controles_.controle<QLabel>("NomImage");
     panel2_ = controles_.controle<QWidget>("Panel2");
     panelImage_ = controles_.controle<QWidget>("Panel_Image");
@@ -126,24 +122,19 @@ void CommandesParcours::connecte() {
         if (fichiers_->currentItem() && fichiers_->currentItem()->isSelected())
             Fichiers1Click();
     });
-    connect(pageControl1_, &QTabWidget::currentChanged, this,
-            [this] { regle_.appliqueEtatCommandes(); });
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int onglet) {
+        regle_.appliqueEtatCommandes();
+        emit ongletChange(onglet);
+    });
     // The lock of file commands depends on whether anything is selected.
     connect(fichiers_, &QListWidget::itemSelectionChanged, this, [this] {
         regle_.appliqueEtatCommandes();
         emit selectionChangee();
     });
 
-    const struct {
-        const char* nom;
-        Navigation sens;
-    } navigation[] = {{"DF_Debut", Navigation::Debut},
-                      {"DF_Precedent", Navigation::Precedent},
-                      {"DF_Suivant", Navigation::Suivant},
-                      {"DF_selectionne", Navigation::Selectionne},
-                      {"DF_Fin", Navigation::Fin}};
-    for (const auto& n : navigation)
-        controles_.relie({n.nom}, this, [this, sens = n.sens] { Naviguer(sens); });
+    for (Navigation sens : {Navigation::Debut, Navigation::Precedent, Navigation::Suivant,
+                            Navigation::Selectionne, Navigation::Fin})
+        controles_.relie({commandeNavigation(sens)}, this, [this, sens] { Naviguer(sens); });
     connect(controles_.controle<QToolButton>("ActuAffich"), &QToolButton::clicked, this,
             [this] { ActuAffichClick(); });
     connect(controles_.controle<QAction>("Actualiser1"), &QAction::triggered, this,
@@ -153,11 +144,14 @@ void CommandesParcours::connecte() {
     connect(controles_.controle<QAction>("Gestionnairedefichiers1"), &QAction::triggered, this,
             [this] { ExploFicsClick(); });
     connect(visuAuto_, &QAction::triggered, this, [this] { VisuAutoClick(); });
+    controles_.recoitDepots(this);
     reconstruitFiltres();
     ActiveCommandes(false);
 }
 
 bool CommandesParcours::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == controles_.parentDialogues())
+        return filtreDepots(e);
     if (objet == nomImage_ && e->type() == QEvent::MouseButtonRelease) {
         emit nomImageClique(static_cast<QMouseEvent*>(e)->button());
         return true;

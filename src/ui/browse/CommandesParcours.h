@@ -3,6 +3,7 @@
 #include "core/browse/Frappe.h"
 #include "imaging/PictureEditor.h"
 #include "ui/app/ImageAffichee.h"
+#include "ui/services/ChoixEntree.h"
 #include "ui/services/Controles.h"
 #include "ui/services/ImageCourante.h"
 #include "ui/services/ParcoursListe.h"
@@ -22,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
-class QTextBrowser;
 class QTreeView;
 class QTreeWidget;
 struct SituationCommandes;
@@ -34,7 +34,8 @@ struct SituationCommandes;
 class CommandesParcours : public QObject,
                           public SelectionListe,
                           public ParcoursListe,
-                          public ImageCourante {
+                          public ImageCourante,
+                          public ChoixEntree {
     Q_OBJECT
 public:
     // `budgetAnnulations`: the memory the undo copies of the shown picture may take.
@@ -58,7 +59,7 @@ public:
 
     // ParcoursListe.
     bool ouvreDossierListe(const QString& dossier) override;
-    bool ouvreCible(const QString& dossier, const QString& nom) override;
+    bool AllerAuFichier(const QString& chemin, FichierAbsent siAbsent) override;
     void revientALaListe() override;
     void montreDossiers() override;
     void ActuListe() override;
@@ -84,6 +85,10 @@ public:
     void EtatModif() override;
     void montreModifiee(bool modifiee) override;
 
+    // ChoixEntree.
+    void oteFocus() override;
+    void choisitEntree(const QString& nom) override;
+
     // What the list and the shown entry bring to the command rule.
     void remplitSituation(SituationCommandes& s) const;
     // The picture area in its own colour, as the options set it.
@@ -102,6 +107,8 @@ public:
     void ArbreDblClick();
     void DossiersDblClick(const QString& nom);
     enum class Navigation { Debut, Precedent, Suivant, Selectionne, Fin };
+    // The command control that steps in that direction, whose rule the step follows.
+    static const char* commandeNavigation(Navigation sens);
     void Naviguer(Navigation sens);
     void ActuAffichClick();
     void ExploFicsClick();
@@ -123,8 +130,12 @@ public:
 signals:
     // The list was read again: another folder, the mask or the filter, a refresh.
     void listeRelue();
+    // The same read found these web pages ("*.htm?"), in the list's order.
+    void pagesRelues(const QStringList& pages);
     // The selected entries changed.
     void selectionChangee();
+    // The lower tab set shows another page: 0 the list, 1 the sorted view, 2 the pages.
+    void ongletChange(int onglet);
     // The picture's name was clicked: the left button opens the full-screen viewer, the right
     // one asks for the save button.
     void nomImageClique(Qt::MouseButton bouton);
@@ -134,6 +145,10 @@ protected:
 
 private:
     void connecte();
+    // Drags over the window and files dropped on it.
+    bool filtreDepots(QEvent* e);
+    // Opens the first dropped file's folder and selects the dropped files it lists.
+    void deposeFichiers(const QStringList& chemins);
     void reconstruitFiltres();
     // The folder list, file list and page list, from one read of the current folder.
     void relitDossier();
@@ -176,13 +191,10 @@ private:
     QLineEdit* selfics_ = nullptr;
     QComboBox* filterComboBox1_ = nullptr;
     QListWidget* fichiers_ = nullptr;
-    QTreeWidget* treeView1_ = nullptr;
-    QListWidget* lhtml_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
     QTabWidget* pageControl2_ = nullptr;
     PictureView* reducimage_ = nullptr;
     QListWidget* imageEnMView1_ = nullptr;
-    QTextBrowser* htmlLite1_ = nullptr;
     QLabel* nomImage_ = nullptr;
     QWidget* panel2_ = nullptr;
     QWidget* panelImage_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTextBrowser>
 
 void CommandesParcours::ajouteHistorique(const QString& chemin) {
     auto* histo = controles_.controle<QMenu>("MenuHisto");
@@ -31,12 +30,21 @@ void CommandesParcours::ajouteHistorique(const QString& chemin) {
 void CommandesParcours::histClick(const QString& chemin) {
     if (chemin.isEmpty() || chemin == QStringLiteral("-"))
         return;
-    const QFileInfo fichier(chemin);
-    ouvreCible(avecSeparateur(fichier.absolutePath()), fichier.fileName());
+    AllerAuFichier(chemin, FichierAbsent::OuvreDossier);
     revientALaListe();
 }
 
-bool CommandesParcours::ouvreCible(const QString& dossier, const QString& nom) {
+bool CommandesParcours::AllerAuFichier(const QString& chemin, FichierAbsent siAbsent) {
+    const qsizetype barre = chemin.lastIndexOf(u'/');
+    if (barre < 0)
+        return false;
+    const QString dossier = chemin.left(barre + 1);
+    const QString nom = chemin.mid(barre + 1);
+    // The file is there, or the list holds the same name in another case (a link written on
+    // a system that ignores case); a file that exists but is not listed is not selected.
+    const auto present = [&] { return ligneDuNom(nom) >= 0 || etatFichier(chemin).regulier; };
+    if (siAbsent == FichierAbsent::Rien && (nom.isEmpty() || !etatFichier(chemin).regulier))
+        return false;
     if (!dossierEntrable(dossier))
         return false;
     filterComboBox1_->setCurrentIndex(0);
@@ -45,26 +53,23 @@ bool CommandesParcours::ouvreCible(const QString& dossier, const QString& nom) {
     QCoreApplication::processEvents();
     if (nom.isEmpty())
         return true;
-    // The list holds the file, or the same name in another case (a link written on a system
-    // that ignores case); a file that exists but is not listed is not selected.
-    if (ligneDuNom(nom) >= 0 || etatFichier(dossier + nom).regulier) {
-        fichiers_->clearSelection();
-        fichiers_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
-        QCoreApplication::processEvents();
-        if (const int ligne = ligneDuNom(nom); ligne >= 0)
-            fichiers_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
-        QCoreApplication::processEvents();
-        if (visuAuto_->isChecked())
-            ActuListe();
-    } else {
+    if (!present()) {
         occupation_.afficheMessage(QStringLiteral("Erreur -  fichier non trouvé"));
+        return true;
     }
+    fichiers_->clearSelection();
+    fichiers_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    QCoreApplication::processEvents();
+    if (const int ligne = ligneDuNom(nom); ligne >= 0)
+        fichiers_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+    if (visuAuto_->isChecked())
+        ActuListe();
     return true;
 }
 
+// Leaving the "html" tab puts its viewer behind the picture (the pages feature follows the tab).
 void CommandesParcours::revientALaListe() {
-    if (pageControl1_->currentWidget() == lhtml_)
-        htmlLite1_->lower();
     pageControl1_->setCurrentIndex(0);
     FocusListe();
 }

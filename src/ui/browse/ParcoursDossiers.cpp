@@ -77,8 +77,7 @@ void CommandesParcours::relitDossier() {
     dossiers_->addItems(contenu.sousDossiers);
     fichiers_->clear();
     fichiers_->addItems(contenu.fichiers);
-    lhtml_->clear();
-    lhtml_->addItems(contenu.pages);
+    emit pagesRelues(contenu.pages);
     emit listeRelue();
 }
 
@@ -162,8 +161,8 @@ void CommandesParcours::ActiveCommandes(bool actives) {
 void CommandesParcours::FocusListe() {
     if (pageControl1_->currentIndex() == 0 && fichiers_->isEnabled())
         fichiers_->setFocus();
-    else if (pageControl1_->currentIndex() == 1 && treeView1_->isEnabled())
-        treeView1_->setFocus();
+    else if (pageControl1_->currentIndex() == 1 && pageControl1_->currentWidget()->isEnabled())
+        pageControl1_->currentWidget()->setFocus(); // the sorted view's tree
 }
 
 void CommandesParcours::MajTitre() {
@@ -173,7 +172,7 @@ void CommandesParcours::MajTitre() {
 }
 
 void CommandesParcours::LecteursClick(int index) {
-    if (occupation_.occupe() || session_.RepDisk().isEmpty() || lecteurs_->count() == 0 ||
+    if (!regle_.permet("Lecteurs") || session_.RepDisk().isEmpty() || lecteurs_->count() == 0 ||
         index < 0)
         return;
     if (!dossierEntrable(dossierCourant_)) {
@@ -187,7 +186,7 @@ void CommandesParcours::LecteursClick(int index) {
 }
 
 void CommandesParcours::ArbreDblClick() {
-    if (occupation_.occupe())
+    if (!regle_.permet("Arbre"))
         return;
     auto* modele = static_cast<QFileSystemModel*>(arbre_->model());
     const QString chemin = modele->filePath(arbre_->currentIndex());
@@ -198,7 +197,7 @@ void CommandesParcours::ArbreDblClick() {
 }
 
 void CommandesParcours::DossiersDblClick(const QString& nom) {
-    if (occupation_.occupe())
+    if (!regle_.permet("Dossiers"))
         return;
     // The folder list and every path of the program are texts; such a folder could be listed
     // but not walked into, so the user is told which one.
@@ -211,8 +210,14 @@ void CommandesParcours::DossiersDblClick(const QString& nom) {
     ouvreDossier(QDir(dossierCourant_).filePath(nom));
 }
 
+const char* CommandesParcours::commandeNavigation(Navigation sens) {
+    static const char* const commande[] = {"DF_Debut", "DF_Precedent", "DF_Suivant",
+                                           "DF_selectionne", "DF_Fin"};
+    return commande[static_cast<int>(sens)];
+}
+
 void CommandesParcours::Naviguer(Navigation sens) {
-    if (occupation_.occupe() || fichiers_->count() == 0)
+    if (!regle_.permet(commandeNavigation(sens)) || fichiers_->count() == 0)
         return;
     const int dernier = fichiers_->count() - 1;
     int courant = fichiers_->currentRow();

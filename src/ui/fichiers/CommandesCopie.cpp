@@ -12,17 +12,18 @@
 #include "ui/services/Occupation.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 
 CommandesCopie::CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation,
-                               SelectionListe& selection, ParcoursListe& parcours,
-                               ImageCourante& affichee, Session& session,
+                               RegleCommandes& regle, SelectionListe& selection,
+                               ParcoursListe& parcours, ImageCourante& affichee, Session& session,
                                ChoixDestinations& destination, ListeLiens& liens,
                                InviteFichiers& questions, QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
-      destination_(destination), liens_(liens) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      session_(session), destination_(destination), liens_(liens) {
     renommer_ = new TFicheRenommer(paroles_, selection_, questions, controles_.parentDialogues());
     remplace_ = new TRemplace(paroles_, questions, controles_.parentDialogues());
     controles_.relie({"CopieFic", "CopierFic", "PMCopier"}, this, [this] { BtCopieClick(); });
@@ -36,7 +37,8 @@ void CommandesCopie::BtCopieClick() { lot(false); }
 void CommandesCopie::DeplaceFicClick() { lot(true); }
 
 void CommandesCopie::lot(bool deplacement) {
-    if (occupation_.occupe() || selection_.NbSelectionnes() == 0 || !affichee_.ControleModif())
+    if (!regle_.permet(deplacement ? "DeplFic" : "CopieFic") || selection_.NbSelectionnes() == 0 ||
+        !affichee_.ControleModif())
         return;
     const QString dossier = selection_.RepCourant();
     const QStringList noms = selection_.nomsSelectionnes();

@@ -15,9 +15,9 @@ class CommandesCopie : public QObject {
     Q_OBJECT
 public:
     CommandesCopie(Controles controles, Paroles& paroles, Occupation& occupation,
-                   SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                   Session& session, ChoixDestinations& destination, ListeLiens& liens,
-                   InviteFichiers& questions, QObject* parent);
+                   RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                   ImageCourante& affichee, Session& session, ChoixDestinations& destination,
+                   ListeLiens& liens, InviteFichiers& questions, QObject* parent);
     ~CommandesCopie() override;
 
     TRemplace& remplace() { return *remplace_; }
@@ -33,6 +33,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

@@ -8,6 +8,7 @@
 #include "ui/services/Occupation.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 
@@ -17,10 +18,12 @@
 #include <QListWidget>
 
 CommandesEditeur::CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation,
-                                   SelectionListe& selection, ParcoursListe& parcours,
-                                   ImageCourante& affichee, Session& session, QObject* parent)
+                                   RegleCommandes& regle, SelectionListe& selection,
+                                   ParcoursListe& parcours, ImageCourante& affichee,
+                                   Session& session, QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      session_(session) {
     controles_.relie({"PresPapFic", "Copier1", "Copier2"}, this, [this] { Copier1Click(); });
     controles_.relie({"Edite", "ExecuterFic", "PMExecuter"}, this, [this] { BtExecClick(); });
     controles_.relie({"EditeAvec", "Editeravec1", "Editeravec2"}, this,
@@ -32,9 +35,12 @@ bool CommandesEditeur::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         // Enter sends the picture to the editor only while it has edits that are not saved.
+        // The edits lock the button; the question to save them first is this key's point, so
+        // only a running operation holds it.
         if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
             affichee_.image().nbModifs > 0) {
-            BtExecClick();
+            if (!occupation_.occupe())
+                editeCourant();
             return true;
         }
     }
@@ -42,7 +48,7 @@ bool CommandesEditeur::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void CommandesEditeur::Copier1Click() {
-    if (occupation_.occupe() || selection_.NbSelectionnes() == 0)
+    if (!regle_.permet("PresPapFic") || selection_.NbSelectionnes() == 0)
         return;
     if (!selection_.visuAuto()) {
         paroles_.BoiteMessage(
@@ -61,7 +67,12 @@ void CommandesEditeur::Copier1Click() {
 }
 
 void CommandesEditeur::BtExecClick() {
-    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
+    if (regle_.permet("Edite"))
+        editeCourant();
+}
+
+void CommandesEditeur::editeCourant() {
+    if (selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
     // The editor of the associations file ends with its blank; the program is what comes before.
     const QString editeur = session_.editeurCourant().trimmed();
@@ -76,7 +87,8 @@ void CommandesEditeur::BtExecClick() {
 }
 
 void CommandesEditeur::Editeravec1Click() {
-    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
+    if (!regle_.permet("EditeAvec") || selection_.nomCourant().isEmpty() ||
+        !affichee_.ControleModif())
         return;
     const QString chemin = selection_.RepCourant() + selection_.nomCourant();
     parcours_.gardeSeulementCourant();

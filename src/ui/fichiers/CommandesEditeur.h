@@ -10,8 +10,8 @@ class CommandesEditeur : public QObject {
     Q_OBJECT
 public:
     CommandesEditeur(Controles controles, Paroles& paroles, Occupation& occupation,
-                     SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                     Session& session, QObject* parent);
+                     RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                     ImageCourante& affichee, Session& session, QObject* parent);
 
     // Handlers.
     void Copier1Click();
@@ -23,12 +23,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    // Sends the focused file to its editor once its edits are saved or dropped.
+    void editeCourant();
     // Starts `programme` on the focused file, the path as one argument.
     void lance(const QString& programme, const QString& chemin);
 
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

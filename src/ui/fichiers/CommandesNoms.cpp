@@ -50,7 +50,7 @@ CommandesNoms::CommandesNoms(Controles controles, Paroles& paroles, Occupation& 
 }
 
 void CommandesNoms::BtSupprClick() {
-    if (regle_.situation().onglet == SituationCommandes::Html || occupation_.occupe() ||
+    if (regle_.situation().onglet == SituationCommandes::Html || !regle_.permet("Poubelle") ||
         selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
         return;
     const QString dossier = selection_.RepCourant();
@@ -124,7 +124,8 @@ void CommandesNoms::changeCasses(bool majuscules) {
 }
 
 void CommandesNoms::jpegjpg1Click() {
-    if (occupation_.occupe() || selection_.nomCourant().isEmpty() || !affichee_.ControleModif())
+    if (!regle_.permet("jpegjpg1") || selection_.nomCourant().isEmpty() ||
+        !affichee_.ControleModif())
         return;
     const QString nom = selection_.nomCourant();
     const QString nouveau = nomJpg(nom);

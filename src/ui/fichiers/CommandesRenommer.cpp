@@ -10,6 +10,7 @@
 #include "ui/services/Occupation.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 #include "ui/services/Session.h"
 
@@ -18,12 +19,13 @@
 #include <QListWidget>
 
 CommandesRenommer::CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation,
-                                     SelectionListe& selection, ParcoursListe& parcours,
-                                     ImageCourante& affichee, Session& session, ListeLiens& liens,
-                                     TFicheRenommer& renommer, TRemplace& remplace, QObject* parent)
+                                     RegleCommandes& regle, SelectionListe& selection,
+                                     ParcoursListe& parcours, ImageCourante& affichee,
+                                     Session& session, ListeLiens& liens, TFicheRenommer& renommer,
+                                     TRemplace& remplace, QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), session_(session),
-      liens_(liens), renommer_(renommer), remplace_(remplace) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      session_(session), liens_(liens), renommer_(renommer), remplace_(remplace) {
     controles_.relie({"renom", "RenommerFic", "PMRenommer"}, this, [this] { renomClick(); });
     controles_.relie({"DupliFic", "Dupliquer1", "Dupliq"}, this, [this] { Dupliquer1Click(); });
     parcours_.ecouteTouches(this);
@@ -32,20 +34,29 @@ CommandesRenommer::CommandesRenommer(Controles controles, Paroles& paroles, Occu
 bool CommandesRenommer::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(e);
+        // Keys of the list are held only by a running operation: the question to save the
+        // edits first stands for the lock of the button.
         if (touche->key() == Qt::Key_Space && touche->modifiers() == Qt::NoModifier) {
-            renomClick();
+            if (!occupation_.occupe())
+                commande(false);
             return true;
         }
     }
     return QObject::eventFilter(objet, e);
 }
 
-void CommandesRenommer::renomClick() { commande(false); }
+void CommandesRenommer::renomClick() {
+    if (regle_.permet("renom"))
+        commande(false);
+}
 
-void CommandesRenommer::Dupliquer1Click() { commande(true); }
+void CommandesRenommer::Dupliquer1Click() {
+    if (regle_.permet("DupliFic"))
+        commande(true);
+}
 
 void CommandesRenommer::commande(bool duplication) {
-    if (occupation_.occupe() || selection_.NbSelectionnes() == 0 || !affichee_.ControleModif())
+    if (selection_.NbSelectionnes() == 0 || !affichee_.ControleModif())
         return;
     const QString dossier = selection_.RepCourant();
     const QString nom = selection_.nomCourant();

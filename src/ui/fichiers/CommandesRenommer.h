@@ -14,9 +14,9 @@ class CommandesRenommer : public QObject {
 public:
     // The rename dialog and the replace question are those the copy commands own.
     CommandesRenommer(Controles controles, Paroles& paroles, Occupation& occupation,
-                      SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                      Session& session, ListeLiens& liens, TFicheRenommer& renommer,
-                      TRemplace& remplace, QObject* parent);
+                      RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                      ImageCourante& affichee, Session& session, ListeLiens& liens,
+                      TFicheRenommer& renommer, TRemplace& remplace, QObject* parent);
 
     // Handlers.
     void renomClick();
@@ -31,6 +31,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

@@ -281,6 +281,8 @@ void TFicheRenommer::ficsDblClick() {
     const QListWidgetItem* entree = fics_->currentItem();
     if (!entree)
         return;
+    if (apercu_)
+        apercu_->montreApercu(dossier_ + entree->text());
     // The name, without its extension, starts the new name or the root.
     champPrincipal()->setText(nomSansExtension(entree->text()));
 }

@@ -2,6 +2,7 @@
 
 #include "core/fichiers/FormeRenommer.h"
 #include "core/shell/InviteFichiers.h"
+#include "ui/services/ApercuFichier.h"
 #include "ui/services/Services.h"
 #include <QDialog>
 
@@ -44,6 +45,8 @@ public:
     QString compteur() const;
     // What the counter proposes for the next series.
     void setCompteur(const QString& compteur);
+    // The preview window a double click on a listed file opens.
+    void poseApercu(ApercuFichier& apercu) { apercu_ = &apercu; }
 
     // Handlers.
     void EdNomFicChange();
@@ -74,6 +77,7 @@ private:
     SelectionListe& selection_;
     InviteFichiers& questions_;
     QString dossier_;
+    ApercuFichier* apercu_ = nullptr;
     bool serie_ = false;
     QLabel* lbFichierSeul_ = nullptr;
     QLineEdit* edNomFic_ = nullptr;

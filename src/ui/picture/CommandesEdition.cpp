@@ -101,7 +101,7 @@ bool CommandesEdition::ControleModif() {
 
 bool CommandesEdition::SauverImageClick() {
     ImageAffichee& image = affichee_.image();
-    if (occupation_.occupe() || image.chemin.isEmpty())
+    if (!regle_.permet("SauverImage") || image.chemin.isEmpty())
         return false;
     affichee_.InfosImage(); // the file as it is now, and the palette as it is now, decide
     if (!affichee_.assureImageComplete())
@@ -142,7 +142,7 @@ bool CommandesEdition::SauverImageClick() {
 }
 
 bool CommandesEdition::SauveSousClick() {
-    if (occupation_.occupe())
+    if (!regle_.permet("SauveSous"))
         return false;
     const bool ecrit = enregistreSous_();
     parcours_.FocusListe();

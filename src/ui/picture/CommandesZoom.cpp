@@ -138,7 +138,7 @@ void CommandesZoom::retourAjuste(bool ajuste) {
 }
 
 void CommandesZoom::btCentreClick() {
-    if (occupation_.occupe())
+    if (!regle_.permet("btCentre"))
         return;
     if (!vueZoomee_ && affichee_.vue().fit()) {
         ouvrePleinEcran_(); // already fitted: the second press goes full screen
@@ -236,7 +236,7 @@ void CommandesZoom::rectangleTrace(const QRect& rectangle) {
 }
 
 void CommandesZoom::redim169Click(bool seizeNeuviemes) {
-    if (occupation_.occupe() || !affichee_.assureImageComplete())
+    if (!regle_.permet(seizeNeuviemes ? "redim169" : "redim43") || !affichee_.assureImageComplete())
         return;
     int& filtre = session_.parametres().filtreRedim;
     if (filtre < 0 || filtre >= imaging::kResampleFilterCount) { // no resize filter chosen

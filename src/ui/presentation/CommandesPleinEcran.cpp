@@ -8,16 +8,19 @@
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/Paroles.h"
 #include "ui/services/PasDuZoom.h"
+#include "ui/services/RegleCommandes.h"
 #include "ui/services/SelectionListe.h"
 
 #include <QDir>
 
 CommandesPleinEcran::CommandesPleinEcran(Controles controles, Paroles& paroles,
-                                         Occupation& occupation, SelectionListe& selection,
-                                         ParcoursListe& parcours, ImageCourante& affichee,
-                                         PasDuZoom& pasZoom, QObject* parent)
+                                         Occupation& occupation, RegleCommandes& regle,
+                                         SelectionListe& selection, ParcoursListe& parcours,
+                                         ImageCourante& affichee, PasDuZoom& pasZoom,
+                                         QObject* parent)
     : QObject(parent), controles_(std::move(controles)), paroles_(paroles), occupation_(occupation),
-      selection_(selection), parcours_(parcours), affichee_(affichee), pasZoom_(pasZoom) {
+      regle_(regle), selection_(selection), parcours_(parcours), affichee_(affichee),
+      pasZoom_(pasZoom) {
     dialogue_ = new TFullSlide(paroles_, controles_.parentDialogues());
     controles_.relie({"PleinEcran"}, this, [this] { PleinEcranClick(); });
 }
@@ -32,7 +35,7 @@ void CommandesPleinEcran::PleinEcranClick() {
         parcours_.activeVisuAuto();
         return;
     }
-    if (occupation_.occupe())
+    if (!regle_.permet("PleinEcran"))
         return;
     if (!dossierFixe_) {
         if (!QDir::setCurrent(selection_.RepCourant())) {

@@ -13,8 +13,8 @@ class CommandesPleinEcran : public QObject {
     Q_OBJECT
 public:
     CommandesPleinEcran(Controles controles, Paroles& paroles, Occupation& occupation,
-                        SelectionListe& selection, ParcoursListe& parcours, ImageCourante& affichee,
-                        PasDuZoom& pasZoom, QObject* parent);
+                        RegleCommandes& regle, SelectionListe& selection, ParcoursListe& parcours,
+                        ImageCourante& affichee, PasDuZoom& pasZoom, QObject* parent);
 
     TFullSlide& dialogue() { return *dialogue_; }
 
@@ -25,6 +25,7 @@ private:
     Controles controles_;
     Paroles& paroles_;
     Occupation& occupation_;
+    RegleCommandes& regle_;
     SelectionListe& selection_;
     ParcoursListe& parcours_;
     ImageCourante& affichee_;

@@ -34,6 +34,14 @@ public:
     // The window, as the parent of the feature's own dialogs.
     QWidget* parentDialogues() const { return &fenetre_; }
 
+    // Files dropped on the window: the window accepts drops and `filtre` sees its drag and
+    // drop events. One feature takes them.
+    void recoitDepots(QObject* filtre) {
+        reclame("(depots)");
+        fenetre_.setAcceptDrops(true);
+        fenetre_.installEventFilter(filtre);
+    }
+
 private:
     void reclame(const char* nom);
 

@@ -12,12 +12,17 @@ public:
     // Opens `dossier` in the folder and file lists (after the save-first check); false, with
     // nothing changed, when it cannot be entered or the check stopped it.
     virtual bool ouvreDossierListe(const QString& dossier) = 0;
-    // Opens `dossier` (ending with "/") in the list with every picture type listed, then, when
-    // `nom` is given, selects that file (the same name in another case when the exact one is
-    // missing) and shows it when automatic display is on; a file that does not exist says
-    // "Erreur -  fichier non trouvé" in the message bar. False, with nothing changed, when the
-    // folder cannot be entered.
-    virtual bool ouvreCible(const QString& dossier, const QString& nom) = 0;
+    // What going to a file does when the file is not there.
+    enum class FichierAbsent {
+        Rien,         // nothing at all (a search result deleted meanwhile)
+        OuvreDossier, // its folder opens and the message bar says so (a link, the history)
+    };
+    // The one "go to this file": opens the folder of `chemin` in the list with every picture
+    // type listed, then selects the file (the same name in another case when the exact one is
+    // missing), focuses it and shows it when automatic display is on. A path ending with "/"
+    // opens that folder with nothing selected. False, with nothing changed, when the folder
+    // cannot be entered or, with `Rien`, when the file is not there.
+    virtual bool AllerAuFichier(const QString& chemin, FichierAbsent siAbsent) = 0;
     // The "Liste" tab in front, the HTML viewer behind the other panes, the focus on the list.
     virtual void revientALaListe() = 0;
     // The folder pane's "Rétro" tab (the drive and folder lists) in front.

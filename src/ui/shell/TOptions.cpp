@@ -1,9 +1,12 @@
 #include "TOptions.h"
 
+#include "core/picture/SourceNumerisation.h"
 #include "core/shell/Invite.h"
 #include "core/shell/Parametres.h"
 #include "core/shell/Reglages.h"
 #include "platform/LanceurBureau.h"
+#include "platform/Numeriseur.h"
+#include "ui/acquisition/TSourceNumerisation.h"
 #include "ui/services/Occupation.h"
 #include "ui/services/OptionsFenetre.h"
 #include "ui/services/Paroles.h"
@@ -206,8 +209,25 @@ void TOptions::CreRacClick() {
     creRac_->setEnabled(false);
 }
 
+// The scanner the scan command uses, kept as soon as it is chosen, whatever ends the options.
 void TOptions::BtTwainClick() {
-    paroles_.BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."), -1, 3);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<AppareilNumerisation> appareils = numeriseurSysteme()->appareils();
+    QApplication::restoreOverrideCursor();
+    if (appareils.isEmpty()) {
+        paroles_.BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."), -1,
+                              3);
+        return;
+    }
+    TSourceNumerisation choix(appareils, lisSourceNumerisation(fenetre_.reglages()), this);
+    if (choix.exec() != QDialog::Accepted || choix.appareil().isEmpty())
+        return;
+    try {
+        ecrisSourceNumerisation(fenetre_.reglages(), choix.appareil());
+        fenetre_.reglages().termine();
+    } catch (const ErreurReglages&) {
+        paroles_.MessageSimple(QStringLiteral("erreur sauvegarde paramètres"));
+    }
 }
 
 void TOptions::done(int resultat) {

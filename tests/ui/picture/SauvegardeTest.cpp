@@ -11,6 +11,7 @@
 #include "support/PhotoAppareil.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/browse/CommandesParcours.h"
+#include "ui/fichiers/CommandesCopie.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/picture/PictureView.h"
 #include "ui/picture/TParamsI.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +149,30 @@ private slots:
         QVERIFY(!a.m->verrouille());
         QVERIFY(a.bouton("CopieFic")->isEnabled());
         QVERIFY(a.t.controle<QMenu>("Menu1")->isEnabled());
+    }
+
+    // The lock holds a command however it is reached, not only its disabled button; the keys
+    // of the list (Space renames, Enter edits) ask to save the edits first instead.
+    void verrouTenuParLesCommandesLesTouchesDemandent() {
+        Atelier a;
+        a.demarre();
+        a.montre("a.png");
+        a.t.controle<QAction>("secu")->trigger();
+        a.rogne();
+        QVERIFY(a.m->verrouille());
+        const qsizetype posees = a.t.invite.posees.size();
+        a.m->commandesCopie().BtCopieClick();
+        a.m->commandesCopie().DeplaceFicClick();
+        QCOMPARE(a.t.invite.posees.size(), posees); // refused without a word
+        for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return}) {
+            a.t.invite.reponses = {Reponse::Annuler};
+            QTest::keyClick(a.liste(), touche);
+            QCOMPARE(a.t.invite.posees.size(), posees + 1);
+            QVERIFY(a.t.invite.dernierMessage().contains(a.m->Libelle(440)));
+            a.t.invite.posees.removeLast();
+            QVERIFY(a.m->verrouille()); // closed unanswered: the edits stay, nothing ran
+        }
+        QVERIFY(QFileInfo::exists(a.chemin("a.png")));
     }
 
     // The save-first question on refresh: No discards the edits, Yes saves them; closed, the

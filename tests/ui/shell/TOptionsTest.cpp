@@ -3,6 +3,7 @@
 #include "support/DebutTestUI.h"
 #include "support/Dialogues.h"
 #include "support/LumeoDeTest.h"
+#include "support/SaneDeTest.h"
 #include "ui/acces/CommandesDossiers.h"
 #include "ui/picture/PictureView.h"
 #include "ui/shell/TAide.h"
@@ -202,6 +203,7 @@ private slots:
         QCOMPARE(o.dans<QLineEdit>("Repertoire")->text(), QStringLiteral("/tmp/"));
         QCOMPARE(o.m->commandesDossiers().derniereDestination(),
                  o.t.prog()); // until the options are applied
+        configureSaneDeTest({}, QByteArray()); // no scanner at all
         o.clique("BtTwain");
         QCOMPARE(o.t.invite.posees.last().texte,
                  QString::fromUtf8(" Aucune source d'acquisition n'est disponible."));

@@ -74,6 +74,8 @@ TEST(FormeConvertisseur, RefusAvantUnePasse) {
         {"an empty list comes before the format",
          avec(prete(Mode::Lot), [](auto& f) { f.nbFichiers = 0, f.format.clear(); }),
          RefusLot{{188}}},
+        {"a paste from a folder that lists nothing",
+         avec(prete(Mode::PressePapier), [](auto& f) { f.nbFichiers = 0; }), std::nullopt},
         {"no format", avec(prete(Mode::PressePapier), [](auto& f) { f.format.clear(); }),
          RefusLot{{189}}},
         {"a batch without destination", avec(prete(Mode::Lot), [](auto& f) { f.destin.clear(); }),

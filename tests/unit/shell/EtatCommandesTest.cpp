@@ -82,7 +82,7 @@ TEST(EtatCommandes, GroupsMoveTogether) {
     const QMap<QString, bool> etat = etatCommandes(s);
     for (const char* nom : {"Ajustements", "Effets", "redim", "redim169", "redim43", "Crop"})
         EXPECT_FALSE(etat.value(nom)) << nom;
-    for (const char* nom : {"DF_Debut", "Poubelle", "miniatur", "renom", "Edite"})
+    for (const char* nom : {"DF_Debut", "Poubelle", "miniatur", "renom", "Edite", "Papierpeint1"})
         EXPECT_TRUE(etat.value(nom)) << nom;
     for (const char* nom : {"ZoomOut", "btCentre", "SauveSous"})
         EXPECT_TRUE(etat.value(nom)) << nom;
@@ -108,12 +108,25 @@ TEST(EtatCommandes, ItemsOfTheShownFileTheViewAndTheClipboard) {
         QStringList actifs;
     } cas[] = {
         {"a PNG, nothing known", [](SituationCommandes&) {}, {"CurZoom"}},
-        {"a JPEG file", [](SituationCommandes& s) { s.extension = "JPEG"; }, {"CurZoom", "jpegjpg1"}},
-        {"a GIF", [](SituationCommandes& s) { s.extension = "GIF"; }, {"CurZoom", "VoiranimationGIF"}},
-        {"an editor known", [](SituationCommandes& s) { s.commandeEdition = true; },
+        {"a JPEG file",
+         [](SituationCommandes& s) { s.extension = "JPEG"; },
+         {"CurZoom", "jpegjpg1"}},
+        {"a GIF",
+         [](SituationCommandes& s) { s.extension = "GIF"; },
+         {"CurZoom", "VoiranimationGIF"}},
+        {"an editor known",
+         [](SituationCommandes& s) { s.commandeEdition = true; },
          {"CurZoom", "PMExecuter", "ExecuterFic"}},
+        {"a JPEG modified, files locked",
+         [](SituationCommandes& s) { s.extension = "JPEG", s.nbModifs = 1; },
+         {"CurZoom"}},
+        {"an editor known, busy",
+         [](SituationCommandes& s) { s.commandeEdition = s.occupe = true; },
+         {"CurZoom"}},
         {"zoomed", [](SituationCommandes& s) { s.vueZoomee = true; }, {"CurZoom", "CurZoom_d"}},
-        {"zoomed while cropping", [](SituationCommandes& s) { s.vueZoomee = s.rognage = true; }, {}},
+        {"zoomed while cropping",
+         [](SituationCommandes& s) { s.vueZoomee = s.rognage = true; },
+         {}},
         {"a picture on the clipboard, files listed",
          [](SituationCommandes& s) { s.pressePapierImage = true, s.nbFichiers = 3; },
          {"CurZoom", "Crerimageavecpressepapier1", "Recherchevisuelle1"}},
