@@ -7,6 +7,7 @@
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
 #include "ui/browse/CommandesParcours.h"
+#include "ui/browse/RecolteTri.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -139,6 +140,18 @@ private slots:
         v.t.controle<QTabWidget>("PageControl1")->setCurrentIndex(0);
         v.m->parcours().ActuAffichClick();
         QVERIFY(v.hauts().isEmpty());
+
+        // On every core, the facts are exactly those one thread reads, in the list's order.
+        const QStringList noms = v.m->parcours().nomsListe();
+        const auto lis = [&](int fils) {
+            QStringList l;
+            for (const FaitsFichier& f : RecolteTri::lis(CritereTri::Largeur, v.dossier + u'/',
+                                                          noms, fils, [](int) { return true; }))
+                l << f.nom + u'=' + QString::number(f.dimension);
+            return l;
+        };
+        QCOMPARE(lis(2), lis(1));
+        QCOMPARE(lis(1).size(), 4);
     }
 
     // A file of another folder: the list moves there, selects it and shows it; a file gone
