@@ -146,7 +146,7 @@ private slots:
         const auto lis = [&](int fils) {
             QStringList l;
             for (const FaitsFichier& f : RecolteTri::lis(CritereTri::Largeur, v.dossier + u'/',
-                                                          noms, fils, [](int) { return true; }))
+                                                         noms, fils, [](int) { return true; }))
                 l << f.nom + u'=' + QString::number(f.dimension);
             return l;
         };
