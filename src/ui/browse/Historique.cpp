@@ -40,10 +40,8 @@ bool CommandesParcours::AllerAuFichier(const QString& chemin, FichierAbsent siAb
         return false;
     const QString dossier = chemin.left(barre + 1);
     const QString nom = chemin.mid(barre + 1);
-    // The file is there, or the list holds the same name in another case (a link written on
-    // a system that ignores case); a file that exists but is not listed is not selected.
-    const auto present = [&] { return ligneDuNom(nom) >= 0 || etatFichier(chemin).regulier; };
-    if (siAbsent == FichierAbsent::Rien && (nom.isEmpty() || !etatFichier(chemin).regulier))
+    const bool fichier = !nom.isEmpty() && etatFichier(chemin).regulier;
+    if (siAbsent == FichierAbsent::Rien && !fichier)
         return false;
     if (!dossierEntrable(dossier))
         return false;
@@ -53,7 +51,9 @@ bool CommandesParcours::AllerAuFichier(const QString& chemin, FichierAbsent siAb
     QCoreApplication::processEvents();
     if (nom.isEmpty())
         return true;
-    if (!present()) {
+    // The file is there, or the list holds the same name in another case (a link written on
+    // a system that ignores case); a file that exists but is not listed is not selected.
+    if (!fichier && ligneDuNom(nom) < 0) {
         occupation_.afficheMessage(QStringLiteral("Erreur -  fichier non trouvé"));
         return true;
     }
