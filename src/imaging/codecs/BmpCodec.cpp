@@ -1,6 +1,7 @@
 #include "BmpCodec.h"
 
 #include "../ByteReader.h"
+#include "UnusedAlpha.h"
 
 #include <QList>
 
@@ -247,9 +248,11 @@ std::optional<BmpHeader> BmpHeader::parse(QByteArrayView data) {
         h.masks[2] = sixteen ? 0x001F : 0x0000FF;
         h.masks[3] = 0;
     }
-    // The palette: as many entries as declared (all the depth allows when 0); pictures of more
-    // than 8 bits may carry one they do not use.
+    // The palette: as many entries as declared (all the depth allows when 0, more is not a
+    // BMP); pictures of more than 8 bits may carry one they do not use.
     const std::int64_t most = h.bitCount <= 8 ? std::int64_t{1} << h.bitCount : 0;
+    if (h.bitCount <= 8 && colours > most)
+        return std::nullopt;
     const std::int64_t table = h.bitCount <= 8 ? (colours == 0 ? most : colours) : colours;
     h.paletteEntries = static_cast<int>(std::min(table, most));
     const std::size_t computed = h.paletteOffset + static_cast<std::size_t>(table) *
@@ -290,27 +293,6 @@ bool isBareDib(QByteArrayView data) {
            data.size() > static_cast<qsizetype>(size);
 }
 
-namespace {
-
-// Programs that write an alpha mask without filling it leave 0 in every pixel's alpha; shown
-// as written the picture would vanish, so such a picture is opaque, as other viewers show it.
-void opaqueWhenAlphaIsUnused(QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                return;
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] |= 0xFF000000u;
-    }
-    image.reinterpretAsFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 Decoded decodeBmp(QByteArrayView data, const DecodeOptions& options) {
     const auto header = BmpHeader::parse(data);
     if (!header)
@@ -350,7 +332,7 @@ Decoded decodeBmp(QByteArrayView data, const BmpHeader& h, const DecodeOptions& 
     Decoded decoded = h.compression == kRle8 || h.compression == kRle4
                           ? decodeRle(h, data, image, options)
                           : decodeRows(h, data, image, options);
-    if (decoded.ok() && alpha)
+    if (decoded.ok() && alpha && h.alphaAssumed)
         opaqueWhenAlphaIsUnused(decoded.image);
     return decoded;
 }

@@ -23,6 +23,9 @@ struct BmpHeader {
     // Red, green, blue and alpha masks of 16- and 32-bit pictures (alpha 0: opaque). parse()
     // sets alpha only from bit fields: the fourth byte of a plain 32-bit BMP pixel is not alpha.
     std::uint32_t masks[4] = {0, 0, 0, 0};
+    // The alpha mask is not the file's own (an icon's plain 32-bit pixels): when no pixel fills
+    // it, the picture is opaque. An alpha mask the file gives is taken as it is, even all 0.
+    bool alphaAssumed = false;
     int paletteEntries = 0;
     int paletteEntrySize = 4; // 3 in the OS/2 core layout
     std::size_t paletteOffset = 0;

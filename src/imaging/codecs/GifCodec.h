@@ -6,9 +6,9 @@
 
 namespace imaging {
 
-// GIF through giflib: the first frame on the logical screen (transparent where no image covers
-// it or an image uses its transparent index). The first frame is every image up to the first
-// one with a display delay, or to the end, each disposed of as it says before the next.
+// GIF: its first image alone on the logical screen (transparent where the image does not cover
+// it or uses its transparent index), as other decoders show it; later images, even without a
+// delay, belong to the animation (GifFrames).
 Decoded decodeGif(QByteArrayView data, const DecodeOptions& options);
 
 // True when the bytes start with a GIF signature of a known version (87a or 89a).

@@ -1,6 +1,7 @@
 #include "GifFrames.h"
 
 #include "GifCodec.h"
+#include "GifLzw.h"
 
 #include <gif_lib.h>
 
@@ -41,6 +42,22 @@ bool everyPixelOpaque(const QImage& image) {
 std::int64_t leastCodeBytes(std::int64_t pixels, int codeSize) {
     const std::int64_t codes = (pixels + 4095) / 4096;
     return (codes * (codeSize + 1) + 7) / 8;
+}
+
+// True when giflib refused an image descriptor, read whole from `at` up to `pos`, only for
+// its minimum code size above 8: GIF allows up to 11, which the LZW step here decodes. giflib
+// has then filled in the image's description, its colour table and the byte after it.
+bool wideCodeSize(QByteArrayView data, std::size_t at, std::size_t pos) {
+    constexpr std::size_t kDescriptor = 9; // after the separator: place, size and flags
+    if (at + kDescriptor > static_cast<std::size_t>(data.size()))
+        return false;
+    const auto flags = static_cast<std::uint8_t>(data[at + kDescriptor - 1]);
+    const std::size_t table = (flags & 0x80) ? std::size_t{3} << ((flags & 0x07) + 1) : 0;
+    const std::size_t codeSizeAt = at + kDescriptor + table;
+    if (pos != codeSizeAt + 1)
+        return false;
+    const int codeSize = static_cast<std::uint8_t>(data[codeSizeAt]);
+    return codeSize > 8 && codeSize <= 11;
 }
 
 } // namespace
@@ -93,11 +110,21 @@ void GifFrames::dispose() {
     kept_ = QImage();
 }
 
-bool GifFrames::drawImage(int transparent, ProgressSteps& progress) {
+bool GifFrames::drawImage(std::size_t codeSizeAt, int transparent, ProgressSteps& progress) {
     const GifImageDesc& frame = gif_->Image;
+    // Without any colour table, black and white, as the format recommends.
+    static const GifColorType kBlackWhite[] = {{0, 0, 0}, {255, 255, 255}};
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif_->SColorMap;
+    const bool tabled = map && map->Colors;
+    const GifColorType* colours = tabled ? map->Colors : kBlackWhite;
+    const int colourCount = tabled ? map->ColorCount : 2;
     const int width = screen_.width(), height = screen_.height();
-    std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
+    GifLzw codes(QByteArrayView(source_.data + codeSizeAt, source_.size - codeSizeAt));
+    if (!codes.valid()) {
+        stop(QStringLiteral("corrupt picture data: a code size beyond what GIF allows"));
+        return false;
+    }
+    std::vector<std::uint16_t> line(static_cast<std::size_t>(frame.Width));
     // Interlaced images store rows 0, 8, 16...; then 4, 12...; then 2, 6...; then 1, 3...
     static constexpr int kStart[] = {0, 4, 2, 1};
     static constexpr int kStep[] = {8, 8, 4, 2};
@@ -111,8 +138,8 @@ bool GifFrames::drawImage(int transparent, ProgressSteps& progress) {
                 stop(QStringLiteral("cancelled"), true);
                 return false;
             }
-            if (DGifGetLine(gif_.get(), line.data(), frame.Width) == GIF_ERROR) {
-                stop(QStringLiteral("corrupt picture data: ") + gifError(gif_->Error));
+            if (!codes.read(line.data(), line.size())) {
+                stop(QStringLiteral("corrupt picture data: the image's codes are damaged or cut"));
                 return false;
             }
             const int y = frame.Top + row;
@@ -123,15 +150,22 @@ bool GifFrames::drawImage(int transparent, ProgressSteps& progress) {
                 const int index = line[static_cast<std::size_t>(x)];
                 if (index == transparent)
                     continue;
-                if (index >= map->ColorCount) {
+                if (index >= colourCount) {
                     stop(QStringLiteral("a colour index is outside the colour table"));
                     return false;
                 }
-                const GifColorType& c = map->Colors[index];
+                const GifColorType& c = colours[index];
                 out[frame.Left + x] = qRgb(c.Red, c.Green, c.Blue);
             }
         }
     }
+    // giflib goes on reading records after the image's data.
+    const std::optional<std::size_t> end = codes.end();
+    if (!end) {
+        stop(QStringLiteral("corrupt picture data: the image's data is cut"));
+        return false;
+    }
+    source_.pos = codeSizeAt + *end;
     return true;
 }
 
@@ -186,15 +220,14 @@ std::optional<GifFrame> GifFrames::next() {
         }
         if (record != IMAGE_DESC_RECORD_TYPE)
             continue;
-        if (DGifGetImageDesc(gif_.get()) == GIF_ERROR) {
+        const std::size_t descriptorAt = source_.pos;
+        if (DGifGetImageDesc(gif_.get()) == GIF_ERROR &&
+            !wideCodeSize(QByteArrayView(source_.data, source_.size), descriptorAt, source_.pos)) {
             if (!brokenBetweenRecords())
                 return std::nullopt;
             break;
         }
         const GifImageDesc& frame = gif_->Image;
-        const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif_->SColorMap;
-        if (!map || !map->Colors)
-            return stop(QStringLiteral("the GIF has no colour table"));
         if (frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0 ||
             !sizeAllowed(frame.Width, frame.Height))
             return stop(count_ == 0
@@ -203,7 +236,8 @@ std::optional<GifFrame> GifFrames::next() {
         // giflib has just read the image's code size, the last byte it took. A cut GIF is
         // refused anyway, so an image that the rest of the file cannot fill is refused before
         // the screen is allocated.
-        const int codeSize = source_.data[source_.pos - 1];
+        const std::size_t codeSizeAt = source_.pos - 1;
+        const int codeSize = source_.data[codeSizeAt];
         if (static_cast<std::int64_t>(source_.size - source_.pos) <
             leastCodeBytes(std::int64_t{frame.Width} * frame.Height, codeSize))
             return stop(
@@ -220,8 +254,8 @@ std::optional<GifFrame> GifFrames::next() {
         }
         dispose();
         const QRect area = QRect(frame.Left, frame.Top, frame.Width, frame.Height) & screen_.rect();
-        const bool last = delay_ > 0;
-        if ((!last || !firstOnly_) && disposal_ == 3 && !area.isEmpty()) {
+        const bool last = delay_ > 0 || firstOnly_;
+        if (!firstOnly_ && disposal_ == 3 && !area.isEmpty()) {
             // The screen under the image, kept to be put back: it counts against the budget.
             if (auto refused =
                     sizeRefusal(width, height, QImage::Format_ARGB32, options_,
@@ -231,7 +265,7 @@ std::optional<GifFrame> GifFrames::next() {
             if (kept_.isNull())
                 return stop(QStringLiteral("not enough memory for the picture"));
         }
-        if (!drawImage(transparent_, progress))
+        if (!drawImage(codeSizeAt, transparent_, progress))
             return std::nullopt;
         if (++images == 1)
             shown.seeThrough = transparent_ >= 0 || frame.Left > 0 || frame.Top > 0 ||

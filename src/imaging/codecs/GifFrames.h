@@ -22,14 +22,15 @@ struct GifFrame {
     bool seeThrough = false; // some of the screen shows through (see decodeGif)
 };
 
-// A GIF read one shown frame after the other, through giflib. A frame is every image up to the
-// first one with a display delay, or to the end of the file: encoders split one picture into
-// several images without delay. Each image is disposed of as it says before the next is drawn,
-// across frames too. The bytes must outlive the reader.
+// A GIF read one shown frame after the other, through giflib for its records and the LZW step
+// of GifLzw.h for its images. A frame is every image up to the first one with a display
+// delay, or to the end of the file: encoders split one picture into several images without
+// delay. Each image is disposed of as it says before the next is drawn, across frames too. An
+// image without any colour table is black and white. The bytes must outlive the reader.
 class GifFrames {
 public:
-    // `firstOnly`: only the first frame will be asked for, so the screen under its last image
-    // is never kept for a disposal that no later image needs.
+    // `firstOnly`: the first image alone, on the logical screen, as other decoders show a
+    // GIF as one picture (see decodeGif); only one frame will be asked for.
     GifFrames(QByteArrayView data, const DecodeOptions& options, bool firstOnly = false);
     ~GifFrames();
     GifFrames(const GifFrames&) = delete;
@@ -58,8 +59,9 @@ private:
     std::nullopt_t stop(const QString& why, bool cancel = false);
     // The previous image, now that another follows, leaves the screen as it said.
     void dispose();
-    // Draws the rows of the image just described; false when they cannot be read.
-    bool drawImage(int transparent, ProgressSteps& progress);
+    // Draws the rows of the image just described, whose data starts with its code size at
+    // `codeSizeAt`, and reads on past that data; false when they cannot be read.
+    bool drawImage(std::size_t codeSizeAt, int transparent, ProgressSteps& progress);
 
     Source source_;
     DecodeOptions options_;

@@ -76,8 +76,10 @@ std::optional<IconBitmap> iconBitmap(QByteArrayView entry) {
     BmpHeader& h = icon.header;
     h.height /= 2;
     // Unlike BMP files, icons keep alpha in the fourth byte of plain 32-bit pixels.
-    if (h.bitCount == 32 && h.compression == kPlain)
+    if (h.bitCount == 32 && h.compression == kPlain) {
         h.masks[3] = 0xFF000000u;
+        h.alphaAssumed = true;
+    }
     // A version 5 header may point at a colour profile, which is not applied. Placed right
     // after the header it pushes the palette and pixels further; placed right after the
     // pixels it pushes the mask.

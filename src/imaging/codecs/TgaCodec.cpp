@@ -3,24 +3,27 @@
 #include "../Limits.h"
 #include "PictureKind.h"
 #include "TgaHeader.h"
+#include "UnusedAlpha.h"
 
 #include <vector>
 
 namespace imaging {
 namespace {
 
-// One pixel or colour-map entry of `bits` bits, stored little-endian, as ARGB.
-QRgb colourOf(const std::uint8_t* p, int bits, bool alpha) {
+// One pixel or colour-map entry of `bits` bits, stored little-endian, as ARGB. The attribute
+// bit of 16-bit values is not alpha, whatever the descriptor says, as other decoders read it;
+// the fourth byte of 32-bit values is, unless no pixel fills it (see run()).
+QRgb colourOf(const std::uint8_t* p, int bits) {
     switch (bits) {
     case 15:
     case 16: {
         const int v = p[0] | (p[1] << 8);
         const auto five = [](int c) { return (c << 3) | (c >> 2); };
-        const int a = (alpha && bits == 16) ? ((v & 0x8000) ? 255 : 0) : 255;
-        return qRgba(five((v >> 10) & 31), five((v >> 5) & 31), five(v & 31), a);
+        return qRgb(five((v >> 10) & 31), five((v >> 5) & 31), five(v & 31));
     }
     case 24: return qRgb(p[2], p[1], p[0]);
-    case 32: return qRgba(p[2], p[1], p[0], alpha ? p[3] : 255);
+    case 32:
+        return qRgba(p[2], p[1], p[0], p[3]);
     default: return 0;
     }
 }
@@ -31,7 +34,12 @@ public:
 
     Decoded run(const DecodeOptions& options) {
         const bool grey8 = h_.kind == TgaHeader::Kind::Grey && h_.pixelBits == 8;
-        const bool alpha = h_.alphaBits > 0 && !grey8;
+        const int colourBits =
+            h_.kind == TgaHeader::Kind::ColourMapped ? h_.mapEntryBits : h_.pixelBits;
+        const bool fourthByte = h_.kind != TgaHeader::Kind::Grey && colourBits == 32;
+        const bool greyAlpha =
+            h_.kind == TgaHeader::Kind::Grey && h_.pixelBits == 16 && h_.alphaBits > 0;
+        const bool alpha = fourthByte || greyAlpha;
         const QImage::Format format = grey8   ? QImage::Format_Grayscale8
                                       : alpha ? QImage::Format_ARGB32
                                               : QImage::Format_RGB32;
@@ -67,6 +75,10 @@ public:
             store(image, y, row);
         }
         progress.report(1, 1);
+        // Writers that declare no alpha bits often leave 0 in every fourth byte; any other
+        // value makes it the alpha, as other decoders read it.
+        if (fourthByte && h_.alphaBits == 0)
+            opaqueWhenAlphaIsUnused(image);
         return {image, {}, false};
     }
 
@@ -76,7 +88,7 @@ private:
                         h_.idLength;
         map_.resize(static_cast<std::size_t>(h_.mapLength));
         for (std::size_t i = 0; i < map_.size(); ++i)
-            map_[i] = colourOf(p + i * h_.mapEntryBytes(), h_.mapEntryBits, h_.alphaBits > 0);
+            map_[i] = colourOf(p + i * h_.mapEntryBytes(), h_.mapEntryBits);
     }
 
     // The next pixel of the stream, through run-length packets when the file has them.
@@ -121,7 +133,9 @@ private:
         case TgaHeader::Kind::Grey:
             out = qRgba(p[0], p[0], p[0], bytes == 2 && alpha_ ? p[1] : 255);
             return true;
-        case TgaHeader::Kind::TrueColour: out = colourOf(p, h_.pixelBits, alpha_); return true;
+        case TgaHeader::Kind::TrueColour:
+            out = colourOf(p, h_.pixelBits);
+            return true;
         }
         return false;
     }

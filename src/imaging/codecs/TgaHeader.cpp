@@ -64,10 +64,12 @@ int TgaHeader::bitsPerSample() const {
 int TgaHeader::samplesPerPixel() const {
     switch (kind) {
     case Kind::ColourMapped: return 1;
-    // The attribute bits of 16- and 32-bit pixels are alpha only when the descriptor gives
-    // alpha bits; otherwise the picture is opaque and they are not a channel.
+    // Read from the header alone: the fourth byte of 32-bit pixels counts as alpha when the
+    // descriptor gives alpha bits (the decoder also takes it when the pixels fill it); the
+    // attribute bit of 16-bit pixels never does.
     case Kind::Grey: return pixelBits == 16 && alphaBits > 0 ? 2 : 1;
-    case Kind::TrueColour: return (pixelBits == 32 || pixelBits == 16) && alphaBits > 0 ? 4 : 3;
+    case Kind::TrueColour:
+        return pixelBits == 32 && alphaBits > 0 ? 4 : 3;
     }
     return 0;
 }

@@ -338,11 +338,20 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     if (auto refused =
             sizeRefusal(width, height, QImage::Format_ARGB32, options, buffer + copy + turned))
         return *refused;
-    if (g3WithoutEndOfLines(tif.get()))
-        readAsBareRows(tif.get(), memory);
-
+    // A G3 page without an end-of-line code first is read by libtiff's own decoder all the
+    // same, and as bare rows only when that decoder fails or complains: some such pages have
+    // end-of-line codes further on, which bare rows would read as pixels.
+    const bool bareRowsLikely = g3WithoutEndOfLines(tif.get());
+    memory.warnings = 0;
+    memory.error.clear();
     Decoded decoded = rgb ? readRgb(tif.get(), *rgb, memory, options)
                           : readThroughRgba(tif.get(), memory, options);
+    if (bareRowsLikely && !decoded.cancelled &&
+        (!decoded.ok() || memory.warnings > 0 || !memory.error.isEmpty())) {
+        decoded = {};
+        readAsBareRows(tif.get(), memory);
+        decoded = readThroughRgba(tif.get(), memory, options);
+    }
     if (!decoded.ok())
         return decoded;
     QImage image = std::move(decoded.image);

@@ -396,20 +396,49 @@ TEST(Bmp, BareBitmapIsRecognisedOnlyFromAConsistentHeader) {
 
 } // namespace
 
-// An alpha mask that no pixel fills (alpha 0 everywhere) does not make the picture vanish.
-TEST(Bmp, AlphaMaskThatNoPixelFillsIsOpaque) {
-    const Layout l = {"v4_8888_alpha_unused", 108, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
-                      false, false, false};
-    QByteArray file = bmpFile(l);
-    const qsizetype pixels = static_cast<unsigned char>(file[10]) |
-                             static_cast<unsigned char>(file[11]) << 8;
-    for (qsizetype i = pixels + 3; i < file.size(); i += 4)
-        file[i] = 0;
-    const imaging::Decoded decoded = imaging::decodeBmp(file, {});
-    ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
-    EXPECT_FALSE(decoded.image.hasAlphaChannel());
-    const QImage expected = expectedPicture(l);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            ASSERT_EQ(decoded.image.pixel(x, y), expected.pixel(x, y) | 0xFF000000u) << x << "," << y;
+// An alpha mask the file gives is taken as written even when no pixel fills it: such a picture
+// is wholly transparent, as ImageMagick reads it (16-bit A1R5G5B5 and A4R4G4B4, checked by
+// hand as it cannot write these 56-byte headers to PNG; 32-bit with the alpha in any byte).
+// Only icons, whose plain 32-bit pixels are assumed to carry alpha, are opaque then (IcoTest).
+TEST(Bmp, AlphaMaskThatNoPixelFillsIsTakenAsWritten) {
+    const Layout layouts[] = {
+        {"v3_a1r5g5b5", 56, 16, 3, {0x7C00, 0x03E0, 0x001F, 0x8000}, false, false, false},
+        {"v3_a4r4g4b4", 56, 16, 3, {0x0F00, 0x00F0, 0x000F, 0xF000}, false, false, false},
+        {"v4_abgr", 108, 32, 3, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}, false, false, true},
+        {"v5_rgba", 124, 32, 3, {0xFF000000, 0xFF0000, 0xFF00, 0xFF}, true, false, true},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        QByteArray file = bmpFile(l);
+        const qsizetype pixels =
+            static_cast<unsigned char>(file[10]) | static_cast<unsigned char>(file[11]) << 8;
+        const qsizetype stride = (kWidth * l.bits + 31) / 32 * 4;
+        const int bytes = l.bits / 8;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int i = 0; i < bytes; ++i) {
+                    const qsizetype at = pixels + y * stride + x * bytes + i;
+                    file[at] = static_cast<char>(file[at] & ~(l.masks[3] >> (8 * i)));
+                }
+        QImage transparent(kWidth, kHeight, QImage::Format_ARGB32);
+        transparent.fill(Qt::transparent);
+        pictures::expectFileReadsAs(QStringLiteral("p.bmp"), file,
+                                    {.picture = transparent,
+                                     .type = FileType::Bmp,
+                                     .alpha = true,
+                                     .magick = l.magick ? std::optional<int>(0) : std::nullopt});
+    }
+}
+
+// A palette of more colours than the depth can index is refused (an 8-bit file declaring
+// 0xFF000006 colours, or 257), as ImageMagick refuses it too; the most the depth allows reads.
+TEST(Bmp, PaletteLargerThanTheDepthIsRefused) {
+    const Layout l = {"palette", 40, 8, 0, {}, false, false, false};
+    constexpr int kColoursField = 14 + 32;
+    for (const std::uint32_t colours : {0xFF000006u, 257u, 256u}) {
+        SCOPED_TRACE(colours);
+        QByteArray file = bmpFile(l);
+        file.replace(kColoursField, 4, Bytes().u32(colours).data());
+        EXPECT_EQ(imaging::decodeBmp(file, {}).ok(), colours <= 256);
+    }
 }

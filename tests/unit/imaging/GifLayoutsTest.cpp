@@ -1,10 +1,13 @@
 // GIF layouts that encoders other than giflib's write, from files built byte by byte with the
-// test's own LZW encoder: colour tables only beside each image, a code table used full without
-// a clear code, and a first frame made of several images without delay.
+// test's own LZW encoder: colour tables only beside each image or nowhere, a code table used
+// full without a clear code, minimum code sizes above 8, the picture shown from the first image
+// alone, and an animation frame made of several images without delay.
 #include "Pictures.h"
+#include "ReadsAs.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/codecs/GifCodec.h"
+#include "imaging/codecs/GifFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,7 @@ namespace {
 using Indexes = std::vector<int>;
 using Table = std::vector<QRgb>;
 
-constexpr QRgb R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF;
+constexpr QRgb R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000;
 
 // The bits of a table's size field: the table holds 2^(bits) entries, at least 2.
 int tableBits(const Table& table) {
@@ -100,12 +103,14 @@ public:
         b_.u8(transparent >= 0 ? transparent : 0).u8(0);
         return *this;
     }
+    // `codeSize` 0: the smallest the colour table allows.
     GifBuilder& image(int left, int top, int width, int height, const Indexes& pixels,
-                      const Table& local = {}, int clearAfter = 0) {
+                      const Table& local = {}, int clearAfter = 0, int codeSize = 0) {
         b_.u8(0x2C).u16(left).u16(top).u16(width).u16(height);
         b_.u8(local.empty() ? 0 : 0x80 | (tableBits(local) - 1));
         putTable(local);
-        b_.raw(lzw(pixels, std::max(2, tableBits(local.empty() ? global_ : local)), clearAfter));
+        const int smallest = std::max(2, tableBits(local.empty() ? global_ : local));
+        b_.raw(lzw(pixels, codeSize > 0 ? codeSize : smallest, clearAfter));
         return *this;
     }
     QByteArray withTrailer() const { return QByteArray(b_).append(';'); }
@@ -126,7 +131,7 @@ private:
     Table global_; // the table that sets the code size of images without their own
 };
 
-// A picture from one character per pixel, rows separated by '/': R G B W, '.' transparent.
+// A picture from one character per pixel, rows separated by '/': R G B W K, '.' transparent.
 QImage drawn(const char* rows) {
     const QList<QByteArray> lines = QByteArray(rows).split('/');
     QImage image(static_cast<int>(lines[0].size()), static_cast<int>(lines.size()),
@@ -134,17 +139,43 @@ QImage drawn(const char* rows) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const char c = lines[y][x];
-            image.setPixel(x, y, c == 'R' ? R : c == 'G' ? G : c == 'B' ? B : c == 'W' ? W : 0);
+            image.setPixel(x, y,
+                           c == 'R'   ? R
+                           : c == 'G' ? G
+                           : c == 'B' ? B
+                           : c == 'W' ? W
+                           : c == 'K' ? K
+                                      : 0);
         }
     return image;
+}
+
+// A file and the picture it shows, as drawn() reads it.
+struct DrawnCase {
+    const char* name;
+    QByteArray file;
+    const char* expected;
+};
+const Table colours = {R, G, B, W}; // the table most files here use
+
+void expectSame(const QImage& got, const QImage& expected) {
+    EXPECT_TRUE(pictures::samePixels(got, expected))
+        << "got  " << qPrintable(pictures::describe(got)) << "\nwant "
+        << qPrintable(pictures::describe(expected));
 }
 
 void expectPixels(const QByteArray& file, const QImage& expected) {
     const imaging::Decoded decoded = imaging::decodeGif(file, {});
     ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
-    EXPECT_TRUE(pictures::samePixels(decoded.image, expected))
-        << "got  " << qPrintable(pictures::describe(decoded.image)) << "\nwant "
-        << qPrintable(pictures::describe(expected));
+    expectSame(decoded.image, expected);
+}
+
+// The first frame of the animation (GifFrames), as the preview window plays it.
+void expectFirstFrame(const QByteArray& file, const QImage& expected) {
+    imaging::GifFrames frames(file, {});
+    const std::optional<imaging::GifFrame> first = frames.next();
+    ASSERT_TRUE(first) << qPrintable(frames.error());
+    expectSame(first->screen, expected);
 }
 
 // Without a global table every image brings its own; the first frame uses its own table, and
@@ -166,12 +197,35 @@ TEST(GifLayouts, ColourTablesOnlyBesideEachImage) {
     EXPECT_EQ(info.type, imaging::FileType::Gif);
     EXPECT_EQ(info.bitsPerSample, 2);
     EXPECT_EQ(QSize(info.width, info.height), QSize(2, 2));
+}
 
-    // No table anywhere is still refused.
-    const imaging::Decoded none =
-        imaging::decodeGif(GifBuilder(2, 1).image(0, 0, 2, 1, {0, 1}, {}).withTrailer(), {});
-    EXPECT_FALSE(none.ok());
-    EXPECT_TRUE(none.error.contains(QLatin1String("colour table"))) << qPrintable(none.error);
+// With no colour table anywhere the indexes read as black and white, as the format recommends;
+// a later image without its own table takes the global table, or that default.
+TEST(GifLayouts, NoColourTableAtAllIsBlackAndWhite) {
+    expectPixels(GifBuilder(3, 1).image(0, 0, 3, 1, {0, 1, 0}).withTrailer(), drawn("KWK"));
+    const GifBuilder localThenNone = GifBuilder(2, 1)
+                                         .control(5, 0)
+                                         .image(0, 0, 2, 1, {0, 1}, {R, G})
+                                         .control(5, 0)
+                                         .image(0, 0, 2, 1, {1, 0});
+    const QByteArray file = localThenNone.withTrailer();
+    imaging::GifFrames frames(file, {});
+    const std::optional<imaging::GifFrame> first = frames.next();
+    const std::optional<imaging::GifFrame> second = frames.next();
+    ASSERT_TRUE(first && second) << qPrintable(frames.error());
+    expectSame(first->screen, drawn("RG"));
+    expectSame(second->screen, drawn("WK"));
+    expectFirstFrame(GifBuilder(2, 1, {B, R})
+                         .control(0, 0)
+                         .image(0, 0, 2, 1, {1, 0}, {G, W})
+                         .image(1, 0, 1, 1, {0})
+                         .withTrailer(),
+                     drawn("WB"));
+    // An index beyond the two default colours is refused as beyond any table.
+    const imaging::Decoded beyond =
+        imaging::decodeGif(GifBuilder(2, 1).image(0, 0, 2, 1, {0, 3}).withTrailer(), {});
+    EXPECT_FALSE(beyond.ok());
+    EXPECT_TRUE(beyond.error.contains(QLatin1String("colour table"))) << qPrintable(beyond.error);
 }
 
 // Noisy pictures fill the 4096-entry code table quickly; encoders then go on with the full
@@ -207,20 +261,15 @@ TEST(GifLayouts, FullCodeTableWithoutClearCode) {
     }
 }
 
-// Images without delay before the first one with a delay make up the first frame; the
-// disposal of each applies only when another image follows.
-TEST(GifLayouts, FirstFrameComposedOfImagesWithoutDelay) {
-    const Table colours = {R, G, B, W};
+// In the animation, images without delay before the first one with a delay make up the first
+// frame; the disposal of each applies only when another image follows.
+TEST(GifLayouts, AnimationFrameComposedOfImagesWithoutDelay) {
     const Indexes red(8, 0), greenSquare(4, 1), blueSquare(4, 2);
     // A 4 x 2 screen filled by a red image without delay, disposed of as given.
     const auto overRed = [&](int disposal) {
         return GifBuilder(4, 2, colours).control(0, disposal).image(0, 0, 4, 2, red);
     };
-    const struct {
-        const char* name;
-        QByteArray file;
-        const char* expected;
-    } cases[] = {
+    const DrawnCase cases[] = {
         {"a delay on the first image: that image alone",
          GifBuilder(4, 2, colours)
              .control(5, 0)
@@ -268,12 +317,50 @@ TEST(GifLayouts, FirstFrameComposedOfImagesWithoutDelay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectPixels(c.file, drawn(c.expected));
+        expectFirstFrame(c.file, drawn(c.expected));
     }
 }
 
-// A later image that cannot be read spoils the frame as a cut first image does.
-TEST(GifLayouts, BrokenLaterImageIsRefused) {
+// The picture is the first image alone on the logical screen, whatever follows without delay,
+// as ImageMagick's first frame shows it (checked once by hand: a red screen under a later
+// green image without delay reads red).
+TEST(GifLayouts, PictureIsTheFirstImageAlone) {
+    const Indexes red(8, 0), greenSquare(4, 1), blueSquare(4, 2);
+    const DrawnCase cases[] = {
+        {"a later image without delay is not drawn",
+         GifBuilder(4, 2, colours)
+             .control(0, 1)
+             .image(0, 0, 4, 2, red)
+             .control(0, 0)
+             .image(2, 0, 2, 2, greenSquare)
+             .withTrailer(),
+         "RRRR/RRRR"},
+        {"no control extensions: the screen beyond the first image shows through",
+         GifBuilder(4, 2, colours)
+             .image(0, 0, 2, 2, greenSquare)
+             .image(2, 0, 2, 2, blueSquare)
+             .withTrailer(),
+         "GG../GG.."},
+        {"its transparent index shows through",
+         GifBuilder(4, 2, colours)
+             .control(0, 0, 3)
+             .image(0, 0, 4, 2, {3, 1, 3, 2, 1, 3, 3, 3})
+             .image(0, 0, 4, 2, red)
+             .withTrailer(),
+         ".G.B/G..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectPixels(c.file, drawn(c.expected));
+    }
+    const imaging::Decoded covered = imaging::decodeGif(cases[0].file, {});
+    ASSERT_TRUE(covered.ok());
+    EXPECT_FALSE(covered.image.hasAlphaChannel());
+}
+
+// A later image that cannot be read spoils its animation frame as a cut first image does; the
+// picture, the first image alone, does not depend on it.
+TEST(GifLayouts, BrokenLaterImageSpoilsItsAnimationFrame) {
     const QByteArray whole = GifBuilder(4, 2, {R, G, B, W})
                                  .control(0, 1)
                                  .image(0, 0, 4, 2, Indexes(8, 0))
@@ -281,18 +368,68 @@ TEST(GifLayouts, BrokenLaterImageIsRefused) {
                                  .image(0, 0, 4, 2, {0, 1, 2, 3, 3, 2, 1, 0})
                                  .withTrailer();
     // Cut inside the second image's codes.
-    const imaging::Decoded cut = imaging::decodeGif(whole.left(whole.size() - 5), {});
-    EXPECT_FALSE(cut.ok());
-    EXPECT_FALSE(cut.error.isEmpty());
+    const QByteArray cut = whole.left(whole.size() - 5);
     // A second image with an index beyond the table of two colours.
     const QByteArray beyond = GifBuilder(2, 1, {R, G})
                                   .control(0, 1)
                                   .image(0, 0, 2, 1, {0, 1})
                                   .image(0, 0, 2, 1, {1, 3})
                                   .withTrailer();
-    const imaging::Decoded refused = imaging::decodeGif(beyond, {});
-    EXPECT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error.contains(QLatin1String("colour table"))) << qPrintable(refused.error);
+    for (const QByteArray& file : {cut, beyond}) {
+        imaging::GifFrames frames(file, {});
+        EXPECT_FALSE(frames.next());
+        EXPECT_FALSE(frames.error().isEmpty());
+    }
+    imaging::GifFrames frames(beyond, {});
+    frames.next();
+    EXPECT_TRUE(frames.error().contains(QLatin1String("colour table")))
+        << qPrintable(frames.error());
+    expectPixels(cut, drawn("RRRR/RRRR"));
+    expectPixels(beyond, drawn("RG"));
+}
+
+// Minimum code sizes above 8, which the format allows up to 11, read as ImageMagick reads
+// them: noisy pixels fill the code table up to 12-bit codes and beyond. 12 is refused.
+TEST(GifLayouts, MinimumCodeSizesAboveEight) {
+    std::mt19937 random(11);
+    Indexes pixels(64 * 48);
+    for (int& p : pixels)
+        p = static_cast<int>(random() % 4);
+    QImage expected(64, 48, QImage::Format_RGB32);
+    for (int i = 0; i < 64 * 48; ++i)
+        expected.setPixel(i % 64, i / 64, colours[static_cast<std::size_t>(pixels[i])]);
+    for (const int codeSize : {9, 10, 11}) {
+        SCOPED_TRACE(codeSize);
+        const QByteArray file = GifBuilder(64, 48, colours)
+                                    .control(0, 0)
+                                    .image(0, 0, 64, 48, pixels, {}, 0, codeSize)
+                                    .withTrailer();
+        pictures::expectFileReadsAs(
+            QStringLiteral("wide.gif"), file,
+            {.picture = expected, .type = imaging::FileType::Gif, .alpha = false, .magick = 0});
+        // An image with a wide code size in the middle of an animation, between giflib's.
+        const QByteArray animation = GifBuilder(64, 48, colours)
+                                         .control(5, 0)
+                                         .image(0, 0, 64, 48, Indexes(64 * 48, 0))
+                                         .control(5, 0)
+                                         .image(0, 0, 64, 48, pixels, {}, 0, codeSize)
+                                         .control(5, 0)
+                                         .image(0, 0, 1, 1, {3})
+                                         .withTrailer();
+        imaging::GifFrames frames(animation, {});
+        frames.next();
+        const std::optional<imaging::GifFrame> wide = frames.next();
+        ASSERT_TRUE(wide) << qPrintable(frames.error());
+        expectSame(wide->screen, expected);
+        const std::optional<imaging::GifFrame> last = frames.next();
+        ASSERT_TRUE(last) << qPrintable(frames.error());
+        EXPECT_EQ(last->screen.pixel(0, 0), W);
+    }
+    QByteArray twelve = GifBuilder(2, 1, colours).image(0, 0, 2, 1, {0, 1}).withTrailer();
+    constexpr int kCodeSizeAt = 13 + 3 * 4 + 10; // header, table, image descriptor
+    ASSERT_EQ(twelve[kCodeSizeAt], 2);
+    twelve[kCodeSizeAt] = 12;
+    EXPECT_FALSE(imaging::decodeGif(twelve, {}).ok());
 }
 
 } // namespace

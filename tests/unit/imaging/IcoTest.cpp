@@ -335,3 +335,42 @@ TEST(Ico, MissingOrCutMaskLeavesThePictureOpaque) {
 }
 
 } // namespace
+
+// A directory that gives a wrong size for an entry (8 bytes, or 0) is read by the entry's own
+// header: the bitmap through its mask, the PNG to its end, bounded by the next entry or the
+// file's end. The pixels are those of the same layouts with a right directory, which
+// ImageMagick confirms above (it takes the directory's size, so cannot read these).
+TEST(Ico, WrongEntrySizeInTheDirectoryIsTakenFromTheEntry) {
+    const auto layout = [](const char* name, Stored stored, int bits, Alpha alpha, bool others) {
+        return Layout{name, 1, stored, 40, bits, alpha, Profile::None, others, true, false};
+    };
+    const struct {
+        Layout layout;
+        int shown;              // the shown entry's place in the directory
+        std::uint32_t declared; // the size written for it
+    } cases[] = {
+        {layout("24-bit bitmap, 8 bytes", Stored::Bitmap, 24, Alpha::Zero, false), 0, 8},
+        {layout("32-bit bitmap, 0 bytes", Stored::Bitmap, 32, Alpha::Used, false), 0, 0},
+        {layout("8-bit bitmap between others, 8 bytes", Stored::Bitmap, 8, Alpha::Zero, true), 1,
+         8},
+        {layout("PNG, 8 bytes", Stored::Png, 32, Alpha::Used, false), 0, 8},
+        {layout("PNG between others, 8 bytes", Stored::Png, 32, Alpha::Used, true), 1, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout.name);
+        QByteArray file = iconFile(c.layout);
+        file.replace(6 + 16 * c.shown + 8, 4, Bytes().u32(c.declared).data());
+        pictures::expectFileReadsAs(QStringLiteral("p.ico"), file,
+                                    {.picture = expectedPicture(c.layout), .type = FileType::Ico});
+    }
+    // A bitmap whose own header asks for more than lies before the next entry gets no more:
+    // its mask, cut there, is left out and the picture shows opaque.
+    QByteArray crowded = iconFile(layout("crowded", Stored::Bitmap, 24, Alpha::Zero, true));
+    crowded.replace(6 + 16 + 8, 4, Bytes().u32(8).data());
+    const std::uint32_t pngAt = static_cast<std::uint8_t>(crowded[6 + 32 + 12]) |
+                                static_cast<std::uint8_t>(crowded[6 + 32 + 13]) << 8;
+    crowded.replace(6 + 32 + 12, 4, Bytes().u32(pngAt - 10).data()); // the PNG over the mask's end
+    const imaging::Decoded decoded = imaging::decodeIcon(crowded, {});
+    ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+    EXPECT_FALSE(decoded.image.hasAlphaChannel());
+}

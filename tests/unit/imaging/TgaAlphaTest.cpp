@@ -1,8 +1,10 @@
-// TGA pixels of 16 and 32 bits carry attribute bits that are alpha only when the descriptor
-// says so: with 0 alpha bits the picture is opaque whatever those bits hold; with alpha bits,
-// the top bit of a 16-bit pixel or the fourth byte of a 32-bit one is the alpha. Each file is
-// built here, in every origin, raw and run-length; the header reader agrees on the channels.
+// TGA pixels of 16 and 32 bits carry attribute bits. The top bit of a 16-bit pixel is never
+// alpha, whatever the descriptor says; the fourth byte of a 32-bit one is, even with 0 alpha
+// bits declared, unless every pixel leaves it 0 (then the picture is opaque). Each file is
+// built here, in every origin, raw and run-length, and ImageMagick reads it alike where it
+// follows the same rule; the header reader gives the channels the descriptor declares.
 #include "Pictures.h"
+#include "ReadsAs.h"
 
 #include "imaging/HeaderReader.h"
 #include "imaging/codecs/TgaCodec.h"
@@ -81,27 +83,27 @@ QByteArray tgaFile(int depth, int alphaBits, bool rle, bool rightToLeft, bool to
     return file;
 }
 
-// What the file says: channels widened to 8 bits, alpha from the attribute bits only when
-// the descriptor gives alpha bits.
-QImage expected(int depth, int alphaBits) {
+// Channels widened to 8 bits, alpha from the fourth byte of 32-bit pixels.
+QImage expected(int depth) {
     const auto widen = [depth](int c) { return depth == 16 ? (c << 3) | (c >> 2) : c; };
     QImage image(kWidth, kHeight, QImage::Format_ARGB32);
     const std::vector<Stored> pixels = storedPixels(depth);
     for (int i = 0; i < kWidth * kHeight; ++i) {
         const Stored& p = pixels[static_cast<std::size_t>(i)];
-        const int alpha = alphaBits == 0 ? 255
-                          : depth == 16  ? (p.attribute ? 255 : 0)
-                                         : p.attribute;
+        const int alpha = depth == 16 ? 255 : p.attribute;
         image.setPixel(i % kWidth, i / kWidth, qRgba(widen(p.r), widen(p.g), widen(p.b), alpha));
     }
     return image;
 }
 
-TEST(TgaAttributeBits, AlphaOnlyWhenTheDescriptorSaysSo) {
+TEST(TgaAttributeBits, FourthByteIsAlphaAttributeBitIsNot) {
+    // ImageMagick takes the attribute bit of 16-bit pixels for alpha when one alpha bit is
+    // declared: that layout is not compared with it.
     const struct {
         int depth;
         int alphaBits;
-    } layouts[] = {{16, 0}, {16, 1}, {32, 0}, {32, 8}};
+        bool magick;
+    } layouts[] = {{16, 0, true}, {16, 1, false}, {32, 0, true}, {32, 8, true}};
     for (const auto& layout : layouts)
         for (const bool rle : {false, true})
             for (const int origin : {0, 1, 2, 3}) {
@@ -113,18 +115,42 @@ TEST(TgaAttributeBits, AlphaOnlyWhenTheDescriptorSaysSo) {
                     tgaFile(layout.depth, layout.alphaBits, rle, rightToLeft, topDown);
                 const imaging::Decoded decoded = imaging::decodeTga(file, {});
                 ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
-                const QImage want = expected(layout.depth, layout.alphaBits);
+                const QImage want = expected(layout.depth);
                 EXPECT_TRUE(pictures::samePixels(decoded.image, want))
                     << "got  " << qPrintable(pictures::describe(decoded.image)) << "\nwant "
                     << qPrintable(pictures::describe(want));
-                EXPECT_EQ(decoded.image.hasAlphaChannel(), layout.alphaBits > 0);
-                // The header reader counts the alpha channel only when the picture has one.
-                EXPECT_EQ(imaging::readInfo(file).samplesPerPixel, layout.alphaBits > 0 ? 4 : 3);
+                EXPECT_EQ(decoded.image.hasAlphaChannel(), layout.depth == 32);
+                // The header reader, from the header alone, counts the alpha it declares.
+                EXPECT_EQ(imaging::readInfo(file).samplesPerPixel,
+                          layout.depth == 32 && layout.alphaBits > 0 ? 4 : 3);
+                // ImageMagick widens 5-bit channels by its own rounding.
+                if (layout.magick && topDown && !rightToLeft)
+                    pictures::expectFileReadsAs(QStringLiteral("p.tga"), file,
+                                                {.picture = want,
+                                                 .type = imaging::FileType::Tga,
+                                                 .alpha = layout.depth == 32,
+                                                 .magick = 1});
             }
 }
 
-// A colour map of 16-bit entries follows the same rule: its top bit is alpha only when the
-// descriptor gives one alpha bit.
+// A fourth byte that no pixel fills is not alpha when the descriptor declares none: the
+// picture is opaque. With alpha bits declared it is taken as written.
+TEST(TgaAttributeBits, FourthByteNoPixelFills) {
+    for (const int alphaBits : {0, 8}) {
+        SCOPED_TRACE(alphaBits);
+        pictures::Bytes file;
+        file.u8(0).u8(0).u8(2).u16(0).u16(0).u8(0).u16(0).u16(0).u16(2).u16(1).u8(32);
+        file.u8(alphaBits | 0x20);
+        file.bytes({0, 0, 255, 0, 255, 0, 0, 0}); // red, blue
+        const imaging::Decoded decoded = imaging::decodeTga(file.data(), {});
+        ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+        EXPECT_EQ(decoded.image.hasAlphaChannel(), alphaBits > 0);
+        EXPECT_EQ(decoded.image.pixel(0, 0), alphaBits ? qRgba(255, 0, 0, 0) : qRgb(255, 0, 0));
+        EXPECT_EQ(decoded.image.pixel(1, 0), alphaBits ? qRgba(0, 0, 255, 0) : qRgb(0, 0, 255));
+    }
+}
+
+// A colour map of 16-bit entries follows the same rule: its top bit is never alpha.
 TEST(TgaAttributeBits, SixteenBitColourMapEntries) {
     for (const int alphaBits : {0, 1}) {
         pictures::Bytes file;
@@ -134,8 +160,7 @@ TEST(TgaAttributeBits, SixteenBitColourMapEntries) {
         file.bytes({0, 1});
         const imaging::Decoded decoded = imaging::decodeTga(file.data(), {});
         ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
-        EXPECT_EQ(qAlpha(decoded.image.pixel(0, 0)), alphaBits ? 0 : 255) << alphaBits;
-        EXPECT_EQ(qRgb(255, 0, 0), decoded.image.pixel(0, 0) | 0xFF000000u) << alphaBits;
+        EXPECT_EQ(decoded.image.pixel(0, 0), qRgb(255, 0, 0)) << alphaBits;
         EXPECT_EQ(decoded.image.pixel(1, 0), qRgb(0, 0, 255)) << alphaBits;
     }
 }
