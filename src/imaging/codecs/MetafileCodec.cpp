@@ -3,7 +3,7 @@
 #include "../Limits.h"
 #include "Isolated.h"
 #include "MetafileSize.h"
-#include "WmfSvgMend.h"
+#include "WmfPainter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,11 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
-#include <libwmf/svg.h>
 
 namespace imaging {
 namespace {
@@ -32,13 +32,21 @@ std::mutex& metafileMutex() {
 
 constexpr QImage::Format kDrawing = QImage::Format_ARGB32_Premultiplied;
 
-Decoded draw(const QByteArray& svg, QSize size, const DecodeOptions& options) {
+// Why a drawing of `size` cannot start: beyond the limits or the budget, no fonts to draw text
+// with, or the caller stopped it. Nothing when it may.
+std::optional<Decoded> canvasRefusal(QSize size, const DecodeOptions& options) {
     if (auto refused = sizeRefusal(size.width(), size.height(), kDrawing, options))
-        return *refused;
+        return refused;
     if (!QGuiApplication::instance())
         return Decoded::failure(QStringLiteral("drawing a metafile needs the application's fonts"));
     if (options.progress && !options.progress(50))
         return Decoded::cancel();
+    return std::nullopt;
+}
+
+Decoded draw(const QByteArray& svg, QSize size, const DecodeOptions& options) {
+    if (auto refused = canvasRefusal(size, options))
+        return *refused;
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return Decoded::failure(QStringLiteral("the drawing could not be converted"));
@@ -131,65 +139,70 @@ Decoded wmfFailure(const char* what, wmf_error_t code, const WmfReports& reports
 Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
     if (!isWmf(data))
         return Decoded::failure(QStringLiteral("not a Windows metafile"));
-    QByteArray svg;
-    QSize size;
-    {
-        const std::lock_guard lock(metafileMutex());
-        const WmfReports reports;
-        WmfApi w;
-        wmfAPI_Options apiOptions{};
-        apiOptions.function = wmf_svg_function;
-        apiOptions.error_out = reports.stream();
-        const unsigned long flags =
-            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_LOG_ERROR | WMF_OPT_NO_DEBUG;
-        if (const wmf_error_t created = wmf_api_create(&w.api, flags, &apiOptions);
-            created != wmf_E_None)
-            return wmfFailure("cannot start the metafile reader", created, reports);
-        // libwmf reads from a buffer it does not write to, but asks for a mutable one.
-        std::vector<unsigned char> bytes(data.begin(), data.end());
-        wmfD_Rect box{};
-        wmf_error_t read = wmf_mem_open(w.api, bytes.data(), static_cast<long>(bytes.size()));
-        if (read == wmf_E_None)
-            read = wmf_scan(w.api, 0, &box);
-        if (read != wmf_E_None)
-            return wmfFailure("the metafile cannot be read", read, reports);
-        // The rectangle the file declares it shows; a plain file that declares none shows what
-        // it draws, one unit to the pixel.
-        const std::optional<WmfLayout> layout = wmfLayout(data);
-        if (layout) {
-            const auto fitting = wmfSize(data);
-            if (!fitting)
-                return Decoded::beyondLimits(std::llround(std::min(layout->width, 1e12)),
-                                             std::llround(std::min(layout->height, 1e12)));
-            size = *fitting;
-            box = {{static_cast<float>(layout->box.left()), static_cast<float>(layout->box.top())},
-                   {static_cast<float>(layout->box.right()), static_cast<float>(layout->box.bottom())}};
-        } else {
-            const double width = std::ceil(box.BR.x - box.TL.x);
-            const double height = std::ceil(box.BR.y - box.TL.y);
-            if (!(width >= 1 && height >= 1))
-                return Decoded::failure(QStringLiteral("the metafile draws nothing"));
-            if (!(width <= kMaxSide && height <= kMaxSide))
-                return Decoded::beyondLimits(std::llround(std::min(width, 1e12)),
-                                             std::llround(std::min(height, 1e12)));
-            size = QSize(static_cast<int>(width), static_cast<int>(height));
-        }
-        if (auto refused = sizeRefusal(size.width(), size.height(), kDrawing, options))
-            return *refused;
-        wmf_svg_t* device = WMF_SVG_GetData(w.api);
-        device->bbox = box;
-        device->width = static_cast<unsigned>(size.width());
-        device->height = static_cast<unsigned>(size.height());
-        device->out = wmf_stream_create(w.api, nullptr);
-        const wmf_error_t played = wmf_play(w.api, 0, &box);
-        char* text = nullptr;
-        unsigned long length = 0;
-        wmf_stream_destroy(w.api, device->out, &text, &length);
-        if (played != wmf_E_None || !text)
-            return wmfFailure("the metafile cannot be drawn", played, reports);
-        svg = mendWmfSvg(QByteArray(text, static_cast<qsizetype>(length)));
-    }
-    return draw(svg, size, options);
+    const auto beyondLimits = [](QSizeF size) {
+        return Decoded::beyondLimits(std::llround(std::min(size.width(), 1e12)),
+                                     std::llround(std::min(size.height(), 1e12)));
+    };
+    const auto within = [](QSizeF size) {
+        return size.width() <= kMaxSide && size.height() <= kMaxSide;
+    };
+    const std::optional<QSizeF> declared = wmfNaturalSize(data);
+    if (declared && !within(*declared))
+        return beyondLimits(*declared);
+    const std::lock_guard lock(metafileMutex());
+    const WmfReports reports;
+    WmfApi w;
+    wmfAPI_Options apiOptions{};
+    apiOptions.function = wmfPainterDevice;
+    apiOptions.error_out = reports.stream();
+    const unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_LOG_ERROR | WMF_OPT_NO_DEBUG;
+    if (const wmf_error_t created = wmf_api_create(&w.api, flags, &apiOptions);
+        created != wmf_E_None)
+        return wmfFailure("cannot start the metafile reader", created, reports);
+    // libwmf reads from a buffer it does not write to, but asks for a mutable one.
+    std::vector<unsigned char> bytes(data.begin(), data.end());
+    wmfD_Rect box{};
+    wmf_error_t read = wmf_mem_open(w.api, bytes.data(), static_cast<long>(bytes.size()));
+    if (read == wmf_E_None)
+        read = wmf_scan(w.api, 0, &box);
+    if (read != wmf_E_None)
+        return wmfFailure("the metafile cannot be read", read, reports);
+    // What the records draw, as libwmf found it in its own device units (those it plays in,
+    // whatever the map mode, window and viewport), fills the picture: the size the file
+    // declares, else that of the drawing, one unit to the pixel.
+    const QRectF drawing(QPointF(box.TL.x, box.TL.y), QPointF(box.BR.x, box.BR.y));
+    if (!(drawing.width() > 0 && drawing.height() > 0))
+        return Decoded::failure(QStringLiteral("the metafile draws nothing"));
+    const QSizeF natural =
+        declared.value_or(QSizeF(std::ceil(drawing.width()), std::ceil(drawing.height())))
+            .expandedTo(QSizeF(1, 1));
+    if (!within(natural))
+        return beyondLimits(natural);
+    const QSize size = drawnSize(natural, options.memoryBudget);
+    if (auto refused = canvasRefusal(size, options))
+        return *refused;
+    QImage image(size, kDrawing);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double across = size.width() / drawing.width(), down = size.height() / drawing.height();
+    WmfCanvas canvas{
+        &painter,
+        QTransform(across, 0, 0, down, -drawing.left() * across, -drawing.top() * down),
+        {}};
+    setWmfCanvas(w.api, &canvas);
+    const wmf_error_t played = wmf_play(w.api, 0, &box);
+    setWmfCanvas(w.api, nullptr);
+    painter.end();
+    if (played != wmf_E_None)
+        return wmfFailure("the metafile cannot be drawn", played, reports);
+    if (options.progress)
+        options.progress(100);
+    return {image, {}, false};
 }
 
 Decoded decodeEmf(QByteArrayView data, const DecodeOptions& options,
@@ -197,7 +210,8 @@ Decoded decodeEmf(QByteArrayView data, const DecodeOptions& options,
     const auto size = emfSize(data);
     if (!size)
         return Decoded::failure(QStringLiteral("not an enhanced metafile of a usable size"));
-    if (auto refused = sizeRefusal(size->width(), size->height(), kDrawing, options))
+    const QSize drawn = drawnSize(QSizeF(*size), options.memoryBudget);
+    if (auto refused = sizeRefusal(drawn.width(), drawn.height(), kDrawing, options))
         return *refused;
     const QByteArray file = data.toByteArray();
     const IsolatedResult converted = runIsolated(
@@ -227,7 +241,7 @@ Decoded decodeEmf(QByteArrayView data, const DecodeOptions& options,
     if (converted.bytes.size() > kMaxDrawingBytes)
         return Decoded::failure(
             QStringLiteral("the drawing holds too many shapes to be drawn in a few seconds"));
-    return draw(converted.bytes, *size, options);
+    return draw(converted.bytes, drawn, options);
 }
 
 } // namespace imaging

@@ -8,9 +8,11 @@
 
 namespace imaging {
 
-// Windows metafiles, drawn at their own size: WMF through libwmf, EMF through libemf2svg, each
-// turned into SVG and drawn by Qt SVG onto a transparent picture. They are shown, never
-// edited. Drawing text needs Qt's font database, so a QGuiApplication must exist.
+// Windows metafiles, drawn onto a transparent picture at their own size, or smaller when that
+// is beyond kMaxDrawnSide pixels or the memory budget (MetafileSize.h): WMF read by libwmf and
+// drawn with QPainter (WmfPainter.h), EMF turned into SVG by libemf2svg and drawn by Qt SVG.
+// They are shown, never edited. Drawing text needs Qt's font database, so a QGuiApplication
+// must exist.
 Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options);
 //
 // A drawing must answer within a second or two: libemf2svg runs in a child process killed after

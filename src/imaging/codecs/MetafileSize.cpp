@@ -63,70 +63,72 @@ std::optional<Placeable> placeable(QByteArrayView data) {
     return Placeable{QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), inch};
 }
 
-// The first window origin and extent that the records set (origin 0, 0 when none is set).
-struct Window {
-    QPoint origin;
-    std::optional<QPoint> extent;
+// What the first records set: the map mode, the window extent and the viewport extent.
+struct Mapping {
+    int mapMode = 1; // MM_TEXT
+    std::optional<QPoint> window;
+    std::optional<QPoint> viewport;
 };
 
-Window firstWindow(QByteArrayView data, bool isPlaceableFile) {
-    constexpr int kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C;
-    // Windows are set at the start of a metafile; a header read holds only its first bytes.
+Mapping firstMapping(QByteArrayView data, bool isPlaceableFile) {
+    constexpr int kSetMapMode = 0x0103, kSetWindowExt = 0x020C, kSetViewportExt = 0x020E;
+    // They are set at the start of a metafile; a header read holds only its first bytes.
     constexpr int kRecordsLooked = 4096;
     ByteReader r = readerOf(data);
     std::size_t at = (isPlaceableFile ? 22 : 0) + 18;
-    Window window;
-    bool originSeen = false;
-    for (int i = 0; i < kRecordsLooked && !(originSeen && window.extent); ++i) {
+    Mapping mapping;
+    bool modeSeen = false;
+    for (int i = 0; i < kRecordsLooked && !(modeSeen && mapping.window && mapping.viewport); ++i) {
         r.seek(at);
         const std::uint32_t words = r.u32le();
         const int function = r.u16le();
         if (!r.ok() || function == 0 || words < 3 || words > r.remaining() / 2 + 3)
             break;
-        if (function == kSetWindowOrg || function == kSetWindowExt) {
+        if (function == kSetMapMode && !modeSeen) {
+            mapping.mapMode = r.u16le();
+            modeSeen = true;
+        } else if (function == kSetWindowExt || function == kSetViewportExt) {
             const int y = r.i16le(), x = r.i16le();
-            if (!r.ok())
-                break;
-            if (function == kSetWindowOrg && !originSeen) {
-                window.origin = {x, y};
-                originSeen = true;
-            } else if (function == kSetWindowExt && !window.extent && x != 0 && y != 0) {
-                window.extent = QPoint(x, y);
-            }
+            std::optional<QPoint>& extent =
+                function == kSetWindowExt ? mapping.window : mapping.viewport;
+            if (r.ok() && !extent && x != 0 && y != 0)
+                extent = QPoint(std::abs(x), std::abs(y));
         }
         at += static_cast<std::size_t>(words) * 2;
     }
-    return window;
+    return mapping;
 }
 
 } // namespace
 
-std::optional<WmfLayout> wmfLayout(QByteArrayView data) {
+std::optional<QSizeF> wmfNaturalSize(QByteArrayView data) {
+    constexpr int kIsotropic = 7, kAnisotropic = 8;
     if (!isWmf(data))
         return std::nullopt;
-    const auto header = placeable(data);
-    const Window window = firstWindow(data, header.has_value());
-    if (!header && !window.extent)
-        return std::nullopt;
-    const QRectF frame = header ? header->frame
-                                : QRectF(window.origin, window.origin + *window.extent).normalized();
-    const double unitsPerInch = header ? header->unitsPerInch : kDotsPerInch;
-    // libwmf draws a placeable file in points and a plain one in its logical units, measured
-    // from the window origin along the window's axes.
-    const double scale = header ? 72.0 / header->unitsPerInch : 1.0;
-    const QPointF turn(window.extent && window.extent->x() < 0 ? -scale : scale,
-                       window.extent && window.extent->y() < 0 ? -scale : scale);
-    const auto toDrawing = [&](QPointF p) {
-        return QPointF((p.x() - window.origin.x()) * turn.x(), (p.y() - window.origin.y()) * turn.y());
-    };
-    return WmfLayout{QRectF(toDrawing(frame.topLeft()), toDrawing(frame.bottomRight())).normalized(),
-                     frame.width() * kDotsPerInch / unitsPerInch,
-                     frame.height() * kDotsPerInch / unitsPerInch};
+    if (const auto header = placeable(data))
+        return header->frame.size() * (kDotsPerInch / header->unitsPerInch);
+    const Mapping mapping = firstMapping(data, false);
+    const bool scaled = mapping.mapMode == kIsotropic || mapping.mapMode == kAnisotropic;
+    if (const auto extent = scaled && mapping.viewport ? mapping.viewport : mapping.window)
+        return QSizeF(extent->x(), extent->y());
+    return std::nullopt;
 }
 
 std::optional<QSize> wmfSize(QByteArrayView data) {
-    const auto layout = wmfLayout(data);
-    return layout ? sizeOf(layout->width, layout->height) : std::nullopt;
+    const auto natural = wmfNaturalSize(data);
+    return natural ? sizeOf(natural->width(), natural->height()) : std::nullopt;
+}
+
+QSize drawnSize(QSizeF natural, std::int64_t budget) {
+    const double pixels = natural.width() * natural.height();
+    const double scale = std::min({1.0, kMaxDrawnSide / std::max(natural.width(), natural.height()),
+                                   std::sqrt(static_cast<double>(budget) / 4.0 / pixels)});
+    // At its own size, the size the header reader gives; reduced, never over the bounds.
+    const auto side = [scale](double length) {
+        const double scaled = length * scale;
+        return std::max(1, static_cast<int>(scale < 1 ? std::floor(scaled) : std::lround(scaled)));
+    };
+    return QSize(side(natural.width()), side(natural.height()));
 }
 
 std::optional<QSize> emfSize(QByteArrayView data) {

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
 
 namespace imaging {
@@ -13,23 +14,22 @@ namespace imaging {
 bool isWmf(QByteArrayView data);
 bool isEmf(QByteArrayView data);
 
-// How a WMF lies on its picture. The rectangle it shows is the frame of the placeable (Aldus)
-// header, at that header's units per inch; else the window its records set, one unit to the
-// pixel, as Windows plays a plain metafile. `box` is that rectangle in the units libwmf draws
-// in: points for a placeable file, logical units for a plain one, from the window origin, with
-// the axes turned as the window extent turns them.
-struct WmfLayout {
-    QRectF box;
-    double width = 0; // in pixels, before any limit
-    double height = 0;
-};
+// A WMF's own size, in pixels before any limit: the frame of the placeable (Aldus) header at
+// that header's units per inch; else, for a plain file, the viewport its records set when they
+// set a scaling map mode (MM_ISOTROPIC, MM_ANISOTROPIC), or the window they set, one unit to
+// the pixel, as Windows plays a plain metafile. Nothing when the file is not a WMF, or is a
+// plain one whose records set neither.
+std::optional<QSizeF> wmfNaturalSize(QByteArrayView data);
 
-// Nothing when the file is not a WMF, or is a plain one whose records set no window.
-std::optional<WmfLayout> wmfLayout(QByteArrayView data);
-
-// The picture's size: that of wmfLayout, or of the frame of an EMF's header; nothing when it
+// The picture's size: that of wmfNaturalSize, or of the frame of an EMF's header; nothing when it
 // states none or one beyond 65535 pixels a side.
 std::optional<QSize> wmfSize(QByteArrayView data);
 std::optional<QSize> emfSize(QByteArrayView data);
+
+// The size a drawing of `natural` size is drawn at: within kMaxDrawnSide pixels on its long
+// side and within `budget` bytes of 32-bit pixels, whichever is smaller, keeping its aspect;
+// never enlarged.
+inline constexpr int kMaxDrawnSide = 8192;
+QSize drawnSize(QSizeF natural, std::int64_t budget);
 
 } // namespace imaging

@@ -1,5 +1,6 @@
 // Windows metafiles (WMF and EMF) built record by record: drawn at their own size, the
 // header reader agreeing with the drawing.
+#include "MetafileRecords.h"
 #include "Pictures.h"
 
 #include "imaging/HeaderReader.h"
@@ -18,16 +19,8 @@ namespace {
 // Drawing text needs Qt's font database, which needs a QGuiApplication (offscreen in tests).
 class Metafiles : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "lumeo_unit_tests";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication application(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { metafiles::startGuiApplication(); }
+    static void TearDownTestSuite() { metafiles::stopGuiApplication(); }
 };
 
 // A WMF around `records` (each ends on a whole word), with an Aldus header of the frame
@@ -61,10 +54,20 @@ QByteArray rectangle(int left, int top, int right, int bottom) {
     return Bytes().u32(7).u16(0x041B).u16(bottom).u16(right).u16(top).u16(left);
 }
 
+// A white page from (left, top) to (right, bottom), its brush then deleted: what the records
+// draw fills the picture, so a page of the declared size keeps the shapes on it in place.
+QByteArray page(int left, int top, int right, int bottom) {
+    const QByteArray white =
+        Bytes().u32(7).u16(0x02FC).u16(0).u32(0x00FFFFFF).u16(0).u32(4).u16(0x012D).u16(0);
+    const QByteArray deleted = Bytes().u32(4).u16(0x01F0).u16(0);
+    return white + rectangle(left, top, right, bottom) + deleted;
+}
+
 // A placeable WMF of 100 x 50 pixels at 96 dpi: a red rectangle from (10, 10) to (60, 40).
 QByteArray redRectangleWmf() {
-    return wmfFile(window(0, 0, 100, 50) + redBrush() + rectangle(10, 10, 60, 40), 96, 0, 0, 100,
-                   50);
+    return wmfFile(window(0, 0, 100, 50) + page(0, 0, 100, 50) + redBrush() +
+                       rectangle(10, 10, 60, 40),
+                   96, 0, 0, 100, 50);
 }
 
 bool isRed(QRgb pixel) {
@@ -74,20 +77,12 @@ bool isRed(QRgb pixel) {
 // An EMF whose frame is 100 x 50 pixels at 96 dpi, with `rectangles` red rectangles around
 // (10, 10) to (60, 40).
 QByteArray redRectangleEmf(int rectangles = 1) {
-    Bytes records;
-    records.u32(39).u32(24).u32(1).u32(0).u32(0x000000FF).u32(0); // brush 1: solid red
-    records.u32(37).u32(12).u32(1);                              // select it
-    for (int i = 0; i < rectangles; ++i)
-        records.u32(43).u32(24).u32(10 + i % 7).u32(10).u32(60).u32(40 - i % 5);
-    records.u32(14).u32(20).u32(0).u32(16).u32(20);              // end
-    const auto total = static_cast<std::uint32_t>(88 + records.data().size());
-    Bytes header;
-    header.u32(1).u32(88).u32(0).u32(0).u32(99).u32(49);       // bounds, device units
-    header.u32(0).u32(0).u32(2646).u32(1323);                  // frame, 0.01 mm
-    header.u32(0x464D4520).u32(0x10000).u32(total).u32(static_cast<std::uint32_t>(rectangles + 3));
-    header.u16(2).u16(0);
-    header.u32(0).u32(0).u32(0).u32(1920).u32(1080).u32(508).u32(286);
-    return header.raw(records);
+    QList<QRect> shapes;
+    for (int i = 0; i < rectangles; ++i) {
+        const int left = 10 + i % 7, bottom = 40 - i % 5;
+        shapes.append(QRect(left, 10, 60 - left, bottom - 10));
+    }
+    return metafiles::redEmf({99, 49}, {2646, 1323}, shapes);
 }
 
 TEST_F(Metafiles, DrawnAtTheirOwnSize) {
@@ -133,20 +128,22 @@ TEST_F(Metafiles, DamagedWmfTellsLibwmfsReason) {
     }
 }
 
-// A metafile is drawn at its own size: one whose size the budget cannot hold is refused before
-// libwmf draws it.
+// A metafile is drawn at its own size, or smaller when the budget cannot hold it, keeping its
+// aspect.
 TEST_F(Metafiles, DrawingCountsAgainstTheBudget) {
     imaging::DecodeOptions options;
     options.memoryBudget = 16 * 1024; // the 100 x 50 drawing takes 19.5 KiB
     const imaging::Decoded decoded =
         imaging::decodeAs(imaging::FileType::Wmf, redRectangleWmf(), options);
-    EXPECT_TRUE(
-        decoded.error.startsWith(QLatin1String("the picture would need 1 MB, more than the")))
-        << qPrintable(decoded.error);
+    ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+    EXPECT_EQ(decoded.image.size(), QSize(90, 45));
+    EXPECT_LE(decoded.image.sizeInBytes(), options.memoryBudget);
+    EXPECT_TRUE(isRed(decoded.image.pixel(31, 22)));
 }
 
 // The picture is the rectangle the file declares it shows, whatever its units, window origin
-// and axes: the Aldus frame at its units per inch, else the window one unit to the pixel.
+// and axes: the Aldus frame at its units per inch, else the window one unit to the pixel. Each
+// drawing lays a page over that rectangle, so that what it draws is what it declares.
 TEST_F(Metafiles, WmfShowsItsDeclaredRectangle) {
     struct Case {
         const char* name;
@@ -154,23 +151,34 @@ TEST_F(Metafiles, WmfShowsItsDeclaredRectangle) {
         QSize size;
         QPoint red, clear;
     };
-    const QByteArray rectangleAt600 = redBrush() + rectangle(600, 400, 2400, 1200);
+    const QByteArray rectangleAt600 =
+        page(500, 300, 2500, 1300) + redBrush() + rectangle(600, 400, 2400, 1200);
     const Case cases[] = {
-        {"twips, window moved", wmfFile(window(500, 300, 2000, 1000) + rectangleAt600, 1440, 500,
-                                        300, 2500, 1300),
-         {133, 67}, {66, 33}, {3, 3}},
-        {"plain, window moved", wmfFile(window(500, 300, 2000, 1000) + rectangleAt600),
-         {2000, 1000}, {1000, 500}, {50, 50}},
+        {"twips, window moved",
+         wmfFile(window(500, 300, 2000, 1000) + rectangleAt600, 1440, 500, 300, 2500, 1300),
+         {133, 67},
+         {66, 33},
+         {3, 3}},
+        {"plain, window moved",
+         wmfFile(window(500, 300, 2000, 1000) + rectangleAt600),
+         {2000, 1000},
+         {1000, 500},
+         {50, 50}},
         // y grows upwards: logical 600..900 is the upper part of the picture.
-        {"twips, y upwards", wmfFile(window(0, 1000, 2000, -1000) + redBrush() +
-                                         rectangle(100, 600, 1900, 900),
-                                     1440, 0, 0, 2000, 1000),
-         {133, 67}, {66, 16}, {66, 50}},
+        {"twips, y upwards",
+         wmfFile(window(0, 1000, 2000, -1000) + page(0, 0, 2000, 1000) + redBrush() +
+                     rectangle(100, 600, 1900, 900),
+                 1440, 0, 0, 2000, 1000),
+         {133, 67},
+         {66, 16},
+         {66, 50}},
         {"twips, y upwards, ellipse",
-         wmfFile(window(0, 1000, 2000, -1000) + redBrush() +
+         wmfFile(window(0, 1000, 2000, -1000) + page(0, 0, 2000, 1000) + redBrush() +
                      Bytes().u32(7).u16(0x0418).u16(100).u16(500).u16(300).u16(100),
                  1440, 0, 0, 2000, 1000),
-         {133, 67}, {20, 53}, {20, 20}},
+         {133, 67},
+         {20, 53},
+         {20, 20}},
     };
     for (const Case& c : cases) {
         const imaging::Decoded decoded = imaging::decodeAs(imaging::FileType::Wmf, c.file, {});
@@ -192,7 +200,8 @@ TEST_F(Metafiles, WmfTextIsDrawnInPlace) {
     font.u16(-200).u16(0).u16(0).u16(0).u16(400).bytes({0, 0, 0, 0, 0, 0, 0, 0}).raw(face);
     const QByteArray text = QByteArrayLiteral("Formula x=2 ");
     Bytes records;
-    records.raw(window(0, 0, 2000, 1000)).raw(font).u32(4).u16(0x012D).u16(0);
+    records.raw(window(0, 0, 2000, 1000)).raw(page(0, 0, 2000, 1000)).raw(font);
+    records.u32(4).u16(0x012D).u16(0);
     records.u32(5).u16(0x0209).u32(0x000000FF); // red text
     records.u32(static_cast<std::uint32_t>(3 + 1 + text.size() / 2 + 2)).u16(0x0521);
     records.u16(static_cast<int>(text.size())).raw(text).u16(300).u16(100);
