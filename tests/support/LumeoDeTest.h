@@ -29,6 +29,9 @@ public:
     Invite* inviteReelle = nullptr;          // the question seam instead of `invite`
     FondEcran* fondEcran = nullptr;          // where the wallpaper goes; none: the desktop
     std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
+    // The view's picture comes off the window's thread, as in the program; otherwise each
+    // click that shows an entry returns with its picture in the view.
+    bool chargementEnFond = false;
 
     QString prog() const { return racine.path() + "/prog/"; }
     QString donnees() const { return racine.path() + "/donnees/"; }
@@ -65,6 +68,7 @@ public:
         env.inviteFichiers = &fichiers;
         env.fondEcran = fondEcran;
         env.budgetAnnulations = budgetAnnulations;
+        env.vueAttendChargement = !chargementEnFond;
         env.lanceProgramme = [this](const QString& programme, const QStringList& args) {
             programmesLances.append(QStringList{programme} + args);
             return lancementReel ? lanceDetache(programme, args) : QString();

@@ -38,6 +38,9 @@ struct Environnement {
     std::function<QString(const QString& programme, const QStringList& arguments)> lanceProgramme;
     // Memory that the copies kept for undoing the edits of the shown picture may take.
     std::int64_t budgetAnnulations = imaging::UndoHistory::kDefaultBudget;
+    // The view's picture is decoded before the click that asks for it returns, rather than off
+    // the window's thread: for tests that read the view right after a click.
+    bool vueAttendChargement = false;
 
     QString ressources() const { return dossierRessources.isEmpty() ? dossierProgramme : dossierRessources; }
 

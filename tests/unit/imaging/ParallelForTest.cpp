@@ -8,9 +8,12 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +154,49 @@ TEST(ParallelFor, OneExceptionWhenManyThrow) {
         EXPECT_GE(thrown, 1);
         EXPECT_LE(thrown, imaging::parallelThreads(64, t)) << "indices started after a throw";
     }
+}
+
+// A loop inside a loop, and loops from several threads at once, each run every index once and
+// return: nobody waits for a helper that is busy elsewhere.
+TEST(ParallelFor, NestedAndConcurrentLoopsFinish) {
+    std::atomic<int> inner{0};
+    imaging::parallelFor(8, 4, [&](int, int) {
+        imaging::parallelFor(100, 4, [&](int, int) {
+            ++inner;
+            return true;
+        });
+        return true;
+    });
+    EXPECT_EQ(inner, 800);
+
+    std::atomic<int> total{0};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 4; ++c)
+        callers.emplace_back([&] {
+            for (int k = 0; k < 50; ++k)
+                imaging::parallelFor(20, 3, [&](int, int) {
+                    ++total;
+                    return true;
+                });
+        });
+    for (std::thread& t : callers)
+        t.join();
+    EXPECT_EQ(total, 4 * 50 * 20);
+}
+
+// Many short loops, as one per paint of a picture, reuse the same threads rather than start new
+// ones each time: the kernel gives every new thread a new id, and the kept threads are never more
+// than 64 beside the caller.
+TEST(ParallelFor, LoopsReuseTheirThreads) {
+    std::set<pid_t> seen;
+    std::mutex mutex;
+    for (int k = 0; k < 1000; ++k)
+        imaging::parallelFor(16, 2, [&](int, int) {
+            const std::lock_guard lock(mutex);
+            seen.insert(gettid());
+            return true;
+        });
+    EXPECT_LE(seen.size(), 65u) << "threads started for every loop";
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 QImage motif(int largeur, int hauteur) {
@@ -47,6 +51,45 @@ TEST(Prefetch, HeldAtTheShownSizeAndDroppedWhenFar) {
     cache.setShownSize(QSize(200, 200)); // another size: nothing decoded for the old one stays
     EXPECT_FALSE(cache.holds(b));
     EXPECT_EQ(cache.take(a).image.size(), QSize(200, 150));
+}
+
+// A dropped decode is told when it ends and no longer counts as running; a stop raised before
+// the decode gives a cancelled picture, not an error of the file; a taken picture is ready.
+TEST(Prefetch, DroppedDecodesEndAndAreTold) {
+    QTemporaryDir d;
+    const QString a = d.filePath("a.jpg"), b = d.filePath("b.png");
+    ASSERT_TRUE(imaging::writeImage(a, motif(3000, 2000), {}).isEmpty());
+    ASSERT_TRUE(imaging::writeImage(b, motif(40, 30), {}).isEmpty());
+
+    std::mutex verrou;
+    QStringList finis;
+    imaging::Prefetcher cache(QSize(100, 100), imaging::kOpenBudget, [&](const QString& chemin) {
+        const std::lock_guard garde(verrou);
+        finis.append(chemin);
+    });
+    cache.prefetch(a);
+    cache.keepOnly({});
+    EXPECT_FALSE(cache.holds(a));
+    for (int n = 0; n < 3000 && cache.decoding() > 0; ++n)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(cache.decoding(), 0);
+    {
+        const std::lock_guard garde(verrou);
+        EXPECT_EQ(finis, QStringList{a});
+    }
+
+    EXPECT_FALSE(cache.ready(b));
+    EXPECT_EQ(cache.progress(b), 0);
+    ASSERT_TRUE(cache.take(b).ok());
+    EXPECT_TRUE(cache.ready(b));
+    EXPECT_EQ(cache.progress(b), 100);
+    EXPECT_EQ(cache.decoding(), 0);
+
+    const std::atomic<bool> arret{true};
+    const imaging::ShownPicture arretee =
+        imaging::Prefetcher::decode(a, QSize(100, 100), imaging::kOpenBudget, &arret);
+    EXPECT_TRUE(arretee.cancelled);
+    EXPECT_FALSE(arretee.ok());
 }
 
 } // namespace
