@@ -13,6 +13,9 @@ packages=(
     # The adjustments' frequency filters; scanners through SANE (its `test` back end serves
     # the tests).
     libfftw3-dev libsane-dev
+    # Video capture from a camera; Qt's GStreamer back end reads the camera through v4l2src
+    # (plugins-good) and converts its frames with videoconvert (plugins-base).
+    qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core

@@ -56,10 +56,15 @@ QString encode(FileType type, const QString& path, const QImage& image, const Sa
 
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress, MetadataCarry* metadata) {
+    return writeImage(path, typeForWriting(path), image, parameters, progress, metadata);
+}
+
+QString writeImage(const QString& path, FileType type, const QImage& image,
+                   const SaveParameters& parameters, const ProgressCallback& progress,
+                   MetadataCarry* metadata) {
     if (metadata != nullptr)
         metadata->notCarried.clear();
     const QString name = QDir::toNativeSeparators(path);
-    const FileType type = typeForWriting(path);
     if (type == FileType::Unknown)
         return QStringLiteral("%1: no picture format is written with this extension").arg(name);
     if (image.isNull())

@@ -19,5 +19,10 @@ namespace imaging {
 // says nothing when the write itself failed.
 QString writeImage(const QString& path, const QImage& image, const SaveParameters& parameters,
                    const ProgressCallback& progress = {}, MetadataCarry* metadata = nullptr);
+// The same in the format `type`, whatever the extension says (a capture may be named ".xyz"
+// and hold a BMP).
+QString writeImage(const QString& path, FileType type, const QImage& image,
+                   const SaveParameters& parameters, const ProgressCallback& progress = {},
+                   MetadataCarry* metadata = nullptr);
 
 } // namespace imaging
