@@ -1,19 +1,13 @@
 #include "ThumbnailCommand.h"
 
 #include "core/shell/NomsOctets.h"
-#include "imaging/HeaderReader.h"
-#include "imaging/ImageLoader.h"
 #include "imaging/OutputFile.h"
-#include "imaging/Resample.h"
+#include "imaging/Thumbnail.h"
+#include "imaging/ThumbnailCache.h"
 
-#include <QBuffer>
 #include <QImageWriter>
-#include <QUrl>
 
 #include <cstdio>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,18 +19,6 @@ int usage(const char* why) {
 int failure(const QString& why) {
     std::fprintf(stderr, "lumeo-cli thumbnail: %s\n", octetsDuNom(why).constData());
     return 1;
-}
-
-// The file's URI as the thumbnail standard names it: "file://" and the absolute path's own
-// bytes, percent-encoded.
-QByteArray uriDe(const QString& chemin) {
-    QByteArray octets = octetsDuNom(chemin);
-    if (!octets.startsWith('/')) {
-        char ici[4096];
-        if (::getcwd(ici, sizeof ici) != nullptr)
-            octets = QByteArray(ici) + '/' + octets;
-    }
-    return "file://" + octets.toPercentEncoding("/");
 }
 
 } // namespace
@@ -51,33 +33,14 @@ int runThumbnail(const QStringList& arguments) {
     const QString& input = arguments[2];
     const QString& output = arguments[3];
 
-    struct stat source {};
-    if (::stat(octetsDuNom(input).constData(), &source) != 0)
+    const imaging::ThumbnailSource source = imaging::thumbnailSource(input);
+    if (!source.exists)
         return failure(input + QStringLiteral(": cannot be read"));
-    const imaging::ImageInfo header = imaging::readFileInfo(input);
-    imaging::DecodeOptions options;
-    options.memoryBudget = imaging::kBrowseBudget;
-    const QSize box(size, size);
-    const QSize own(header.width, header.height);
-    if (own.isValid())
-        options.targetSize = own.scaled(box, Qt::KeepAspectRatio).boundedTo(own);
-    const imaging::LoadResult loaded = imaging::loadImage(input, options);
-    if (!loaded.ok())
-        return failure(loaded.error);
-    QImage thumbnail = loaded.image;
-    const QSize fitted = thumbnail.size().scaled(box, Qt::KeepAspectRatio);
-    if (fitted.width() < thumbnail.width() || fitted.height() < thumbnail.height())
-        thumbnail = imaging::resample(thumbnail, fitted.expandedTo(QSize(1, 1)), imaging::ResampleFilter::Triangle);
-    if (thumbnail.isNull())
-        return failure(input + QStringLiteral(": not enough memory for the thumbnail"));
-
-    const QSize picture = own.isValid() ? own : loaded.image.size();
-    thumbnail.setText(QStringLiteral("Thumb::URI"), QString::fromLatin1(uriDe(input)));
-    thumbnail.setText(QStringLiteral("Thumb::MTime"), QString::number(source.st_mtim.tv_sec));
-    thumbnail.setText(QStringLiteral("Thumb::Size"), QString::number(source.st_size));
-    thumbnail.setText(QStringLiteral("Thumb::Image::Width"), QString::number(picture.width()));
-    thumbnail.setText(QStringLiteral("Thumb::Image::Height"), QString::number(picture.height()));
-    thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Lumeo"));
+    const imaging::Thumbnail made = imaging::makeThumbnail(input, size);
+    if (!made.ok())
+        return failure(made.error);
+    QImage thumbnail = made.image;
+    imaging::stampThumbnail(thumbnail, source, made.pictureSize);
 
     imaging::OutputFile file(output);
     if (!file.error().isEmpty())

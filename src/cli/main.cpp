@@ -1,5 +1,6 @@
 // lumeo-cli: the picture engine of Lumeo on the command line, for scripts and benchmarks.
 #include "ConvertCommand.h"
+#include "IdenticalCommand.h"
 #include "InfoCommand.h"
 #include "ResizeCommand.h"
 #include "ThumbnailCommand.h"
@@ -30,7 +31,10 @@ constexpr const char* kUsage =
     "      written, 1 when some failed, 2 for a usage error\n"
     "  lumeo-cli thumbnail -s SIZE INPUT OUTPUT\n"
     "      the desktop's thumbnailer: a PNG of INPUT within SIZE x SIZE, upright, with the\n"
-    "      freedesktop Thumb:: keys\n";
+    "      freedesktop Thumb:: keys\n"
+    "  lumeo-cli identical REFERENCE FOLDER [--recursive]\n"
+    "      the files of FOLDER with REFERENCE's extension that hold exactly its bytes, one path\n"
+    "      a line; exit 0 after a search, 1 when REFERENCE or FOLDER cannot be read\n";
 
 bool listsMetafile(const QStringList& arguments) {
     for (const QString& argument : arguments) {
@@ -69,6 +73,8 @@ int main(int argc, char* argv[]) {
         command = runMiniatures;
     else if (argc >= 2 && std::strcmp(argv[1], "thumbnail") == 0)
         command = runThumbnail;
+    else if (argc >= 2 && std::strcmp(argv[1], "identical") == 0)
+        command = runIdentical;
     if (command) {
         // Each argument keeps its bytes: a name that is not valid UTF-8 opens the very file.
         QStringList arguments;

@@ -42,14 +42,15 @@ printf 'P3 4 2 255\n255 0 0 0 255 0 0 0 255 9 9 9\n0 0 0 255 255 255 255 255 0 1
 picture="$work/photo d'été.ppm"
 check "thumbnail written" "$root/bin/lumeo-cli" thumbnail -s 2 "$picture" "$work/thumb.png"
 check "thumbnail within its size" test "$(identify -format '%wx%h' "$work/thumb.png")" = "2x1"
-# The URI as the thumbnail standard writes it: the path's bytes, percent-encoded but for
-# letters, digits, "/", ".", "_", "~" and "-".
+# The URI as the thumbnail standard writes it, named as the desktop's file manager (GLib)
+# names it: the path's bytes, percent-encoded but for letters, digits and / . _ ~ - ! $ & ' ( )
+# * + , : = @.
 percent() {
     local LC_ALL=C text=$1 out="" c i
     for ((i = 0; i < ${#text}; i++)); do
         c=${text:i:1}
         case $c in
-        [A-Za-z0-9/._~-]) out+=$c ;;
+        [A-Za-z0-9/._~\!\$\&\'\(\)\*+,:=@-]) out+=$c ;;
         *) out+=$(printf '%%%02X' "'$c") ;;
         esac
     done

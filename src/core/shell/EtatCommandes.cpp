@@ -18,12 +18,15 @@ constexpr const char* Fichiers[] = {
 // The picture's pop-up menu: the edit and save items, for formats that may be edited.
 constexpr const char* EditionMenu[] = {"Crop1", "Ajustements1", "Effets1", "redim1", "SauverImage1"};
 // Commands that need no shown file but would leave the picture or the folder.
-constexpr const char* SansFichier[] = {"btSanner", "btCrePressPap", "SpeedButton2",
-                                       "BtDestin", "Lecteurs",      "Dossiers",
-                                       "Arbre",    "Menu1",         "Ouvririmage1"};
+constexpr const char* SansFichier[] = {"btSanner",     "btCrePressPap", "SpeedButton2", "BtDestin",
+                                       "Lecteurs",     "Dossiers",      "Arbre",        "Menu1",
+                                       "Ouvririmage1", "Capturevido1"};
 // The direct-access links: opening one asks first to save an edited picture, as leaving it by
 // any other way does, so only a running operation holds them.
 constexpr const char* Liens[] = {"AccesDirect", "SpeedButton1", "SpeedButton4"};
+// The picture searches: going to a result asks first to save an edited picture, and deleting
+// one asks its own question, so only a running operation holds them.
+constexpr const char* Recherches[] = {"Rechercheidentiques1", "Recherchesurnom1"};
 // Commands that stay available whatever the state: their handlers wait for a running operation
 // themselves (the 1:1 zoom, saving and stepping, the palette, the modification lock, the case
 // of names, whose menu is held by its own rule).
@@ -79,6 +82,7 @@ QMap<QString, bool> etatCommandes(const SituationCommandes& s) {
                 actives && libre && s.onglet == SituationCommandes::Liste);
     pose(SansFichier, libre);
     pose(Liens, !s.occupe);
+    pose(Recherches, !s.occupe);
     // The mask and the filter would re-read the list under the edited picture.
     etat.insert(QStringLiteral("selfics"), !s.occupe && s.nbModifs == 0);
     etat.insert(QStringLiteral("FilterComboBox1"), libre && s.nbModifs == 0);

@@ -16,10 +16,13 @@ class CommandesOuvrir;
 class CommandesPages;
 class CommandesParcours;
 class CommandesPleinEcran;
+class CommandesRecherche;
 class CommandesRenommer;
 class CommandesRetouche;
 class CommandesScanner;
 class CommandesTri;
+class CommandesVignettes;
+class CommandesVideo;
 class CommandesZoom;
 
 // The features of the main window, each owning its controls' behaviour, created in this order
@@ -47,4 +50,7 @@ struct CommandesFenetre {
     std::unique_ptr<CommandesImpression> impression;
     std::unique_ptr<CommandesOuvrir> ouvrir;
     std::unique_ptr<CommandesScanner> scanner;
+    std::unique_ptr<CommandesRecherche> recherche;
+    std::unique_ptr<CommandesVignettes> vignettes;
+    std::unique_ptr<CommandesVideo> video;
 };

@@ -13,19 +13,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
-
-namespace {
-
-QDialog* fenetre(const char* nom, const QString& titre, QWidget* parent) {
-    auto* d = new QDialog(parent);
-    d->setObjectName(QString::fromLatin1(nom));
-    d->setWindowTitle(titre);
-    d->hide();
-    return d;
-}
-
-} // namespace
 
 void Fenetres::creeApresPrincipale(TMain* principale) {
     main = principale;
@@ -41,8 +28,6 @@ void Fenetres::creeApresPrincipale(TMain* principale) {
     QObject::connect(paramsI, &TParamsI::aideDemandee, main,
                      [principale](int sujet) { principale->AfficheAide(sujet); });
     langue = new TLangue(main);
-    idents = fenetre("TIdents", QStringLiteral("Recherche identiques"), main);
-    video = fenetre("TFVideo", QStringLiteral("Capture vidéo"), main);
 
     auto* splash = new TfrmSplash(QStringLiteral("Lumeo 6"));
     splash->show();

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-class QDialog;
 class QWidget;
 class TAPropos;
 class TableLibelles;
@@ -12,15 +11,12 @@ class TOptions;
 class TParamsI;
 
 // The windows of the program that are not a feature's own, created once at start in a fixed
-// order and kept until the end. Windows whose commands are still to come are plain dialogs
-// until then.
+// order and kept until the end.
 struct Fenetres {
     TMain* main = nullptr;
     TOptions* options = nullptr;
     TParamsI* paramsI = nullptr;
     TLangue* langue = nullptr;
-    QDialog* idents = nullptr;
-    QDialog* video = nullptr;
     TAPropos* aPropos = nullptr;
 
     // Creates the windows after the main one, in the program's order, with the splash shown

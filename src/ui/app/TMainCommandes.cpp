@@ -23,7 +23,10 @@
 #include "ui/picture/CommandesRetouche.h"
 #include "ui/picture/CommandesZoom.h"
 #include "ui/presentation/CommandesPleinEcran.h"
+#include "ui/recherche/CommandesRecherche.h"
 #include "ui/shell/InviteFichiersFenetres.h"
+#include "ui/video/CommandesVideo.h"
+#include "ui/vignettes/CommandesVignettes.h"
 
 CommandesFenetre::CommandesFenetre() = default;
 
@@ -45,6 +48,7 @@ void TMain::construitCommandes() {
     // Browsing first: the list and the shown picture are what the others work on.
     c_.parcours = std::make_unique<CommandesParcours>(controles("Parcours"), paroles, occupation,
                                                       regle, session, env_.budgetAnnulations, this);
+    c_.parcours->attendChaqueChargement(env_.vueAttendChargement);
     SelectionListe& selection = *c_.parcours;
     ParcoursListe& parcours = *c_.parcours;
     ImageCourante& affichee = *c_.parcours;
@@ -117,6 +121,9 @@ void TMain::construitCommandes() {
     c_.scanner = std::make_unique<CommandesScanner>(
         controles("Scanner"), paroles, occupation, regle, affichee, reglages(),
         [this] { c_.ouvrir->Crerimageavecpressepapier1Click(); }, this);
+    c_.video =
+        std::make_unique<CommandesVideo>(controles("Video"), regle, paroles, session, selection,
+                                         parcours, *c_.choixDossiers, c_.copie->remplace(), this);
     // The wallpaper and the preview window; the dialogs that list files open the preview on a
     // double click.
     c_.papierPeint = std::make_unique<CommandesPapierPeint>(
@@ -128,4 +135,12 @@ void TMain::construitCommandes() {
     c_.copie->renommer().poseApercu(apercu);
     c_.convertir->dialogue().poseApercu(apercu);
     c_.miniatures->dialogue().poseApercu(apercu);
+    // The picture search: its results go to the trash, or are gone to in the list.
+    c_.recherche = std::make_unique<CommandesRecherche>(controles("Recherche"), paroles, regle,
+                                                        selection, parcours, affichee,
+                                                        *c_.choixDossiers, *c_.noms, apercu, this);
+    // The visual search's thumbnail view, which every display of an entry closes.
+    c_.vignettes = std::make_unique<CommandesVignettes>(controles("Vignettes"), occupation, regle,
+                                                        selection, affichee, *c_.parcours, this);
+    c_.parcours->brancheVignettes(*c_.vignettes);
 }

@@ -212,8 +212,8 @@ QWidget* TMain::construitZoneImage() {
     z_.alerteModif->setStyleSheet(QStringLiteral("background: aqua; color: black;"));
     z_.alerteModif->setFixedHeight(0);
     z_.reducimage = nomme<PictureView>("reducimage", interieur, QStringLiteral("Image"));
-    z_.imageEnMView1 = nomme<QListWidget>("ImageEnMView1", interieur, QStringLiteral("Vignettes"));
-    z_.imageEnMView1->setViewMode(QListView::IconMode);
+    // The visual search's feature gives it its model and its look.
+    z_.imageEnMView1 = nomme<QListView>("ImageEnMView1", interieur, QStringLiteral("Vignettes"));
     z_.imageEnMView1->hide();
     // Outside the layout: the pages tab lays the viewer over the picture view, in its place.
     z_.htmlLite1 = nomme<QTextBrowser>("htmlLite1", interieur, QStringLiteral("Page html"));

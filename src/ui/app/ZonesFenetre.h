@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QMenu;
 class QProgressBar;
@@ -45,7 +46,7 @@ struct ZonesFenetre {
     QListWidget* lhtml = nullptr;
     QWidget* panelImage = nullptr;
     PictureView* reducimage = nullptr;
-    QListWidget* imageEnMView1 = nullptr;
+    QListView* imageEnMView1 = nullptr;
     QTextBrowser* htmlLite1 = nullptr;
     QProgressBar* gauge2 = nullptr;
     QLabel* nomImage = nullptr;

@@ -2,6 +2,8 @@
 // may be edited, the Edit command line, and the modified look of the panel and the area.
 #include "CommandesParcours.h"
 
+#include "ChargeurVue.h"
+
 #include "core/browse/EtatFichier.h"
 #include "core/picture/CommandeEdition.h"
 #include "core/picture/InfosImage.h"
@@ -20,6 +22,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -32,9 +35,9 @@ bool modifiableSelonType(imaging::FileType type) {
 } // namespace
 
 void CommandesParcours::Fichiers1Click() {
-    imageEnMView1_->clear();
-    if (occupation_.occupe() || fichiers_->currentRow() < 0 ||
-        fichiers_->currentRow() == dernierIndex_)
+    fermeVignettes();
+    // A picture still on its way to the view does not hold the list: another entry overtakes it.
+    if (occupeAilleurs() || fichiers_->currentRow() < 0 || fichiers_->currentRow() == dernierIndex_)
         return;
     // Another entry replaces a modified picture: the user may save it first. Discarding it
     // re-reads the list, which shows the entry itself. When the save did not happen, the
@@ -71,18 +74,13 @@ void CommandesParcours::Fichiers1Click() {
     fichiers_->setToolTip(chemin);
     InfosImage();
 
-    imageEnMView1_->clear();
+    fermeVignettes();
     reducimage_->clear();
     editeurImage_.setImage(QImage()); // loaded at full size by the first edit
-    if (visuAuto_->isChecked()) {
-        const QString echec = chargeImage(chemin, session_.parametres().adaptImg != 0);
-        if (!echec.isEmpty()) {
-            // The label says it in the user's words; the reason names the file and the fault.
-            paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(83) + u'\r' + echec, -1,
-                                  2);
-            FocusListe();
-        }
-    }
+    if (visuAuto_->isChecked())
+        demandeImage(chemin, index);
+    else
+        lacheChargement();
 
     image_.modifiable = modifiableSelonType(image_.type); // as the header read of InfosImage says
     if (!image_.modifiable)
@@ -114,6 +112,57 @@ QString CommandesParcours::chargeImage(const QString& chemin, bool complet) {
     }
     occupation_.bloqueSaisie(false);
     return resultat.ok() ? QString() : resultat.error;
+}
+
+void CommandesParcours::attendChaqueChargement(bool attendre) {
+    chargeur_->attendChaqueChargement(attendre);
+}
+
+void CommandesParcours::demandeImage(const QString& chemin, int index) {
+    // The next entry in the direction of travel is decoded ahead once this one is shown.
+    const int sens = dernierIndex_ >= 0 && index < dernierIndex_ ? -1 : 1;
+    const int voisin = index + sens;
+    const QString suivant = voisin >= 0 && voisin < fichiers_->count()
+                                ? RepCourant() + fichiers_->item(voisin)->text()
+                                : QString();
+    // Fitted, the view needs the picture at its own size; at 100 %, whole.
+    const bool complet = session_.parametres().adaptImg != 0;
+    chargeur_->demande(chemin, complet ? QSize() : reducimage_->viewport()->size(), suivant,
+                       complet ? imaging::kOpenBudget : imaging::kBrowseBudget);
+    if (chargeur_->enCours() && !gardeChargement_) {
+        // The commands that need the picture wait for it; the list, the folders and the keys
+        // do not.
+        gardeChargement_.emplace(occupation_.occupation());
+        jaugeChargement_->start();
+    }
+}
+
+void CommandesParcours::imageChargee(const QString& chemin, const imaging::ShownPicture& image) {
+    jaugeChargement_->stop();
+    gardeChargement_.reset();
+    if (chemin != image_.chemin)
+        return;
+    if (!image.ok()) {
+        // The label says it in the user's words; the reason names the file and the fault.
+        paroles_.BoiteMessage(QStringLiteral("M") + paroles_.Libelle(83) + u'\r' + image.error, -1,
+                              2);
+        FocusListe();
+        return;
+    }
+    reducimage_->setPicture(image.image, image.fullSize);
+    reducimage_->show();
+    reducimage_->raise();
+    regle_.appliqueEtatCommandes();
+}
+
+bool CommandesParcours::occupeAilleurs() const {
+    return occupation_.occupe() && !gardeChargement_;
+}
+
+void CommandesParcours::lacheChargement() {
+    chargeur_->abandonne();
+    jaugeChargement_->stop();
+    gardeChargement_.reset();
 }
 
 void CommandesParcours::chargeDetail() {
@@ -230,10 +279,8 @@ void CommandesParcours::montreModifiee(bool modifiee) {
 void CommandesParcours::appliqueCouleurImage(int couleur) {
     const QColor c = QColor::fromRgb(rgbDeCouleur(couleur));
     reducimage_->setBackground(c);
-    for (QWidget* w : {panelImage_, static_cast<QWidget*>(imageEnMView1_)}) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, c);
-        pal.setColor(QPalette::Base, c);
-        w->setPalette(pal);
-    }
+    QPalette pal = panelImage_->palette(); // the thumbnail view lets it show through
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    panelImage_->setPalette(pal);
 }

@@ -1,5 +1,7 @@
 #include "CommandesParcours.h"
 
+#include "ChargeurVue.h"
+
 #include "core/browse/Frappe.h"
 #include "core/shell/Demarrage.h"
 #include "core/shell/EtatCommandes.h"
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -44,16 +47,28 @@ CommandesParcours::CommandesParcours(Controles controles, Paroles& paroles, Occu
     pageControl1_ = controles_.controle<QTabWidget>("PageControl1");
     pageControl2_ = controles_.controle<QTabWidget>("PageControl2");
     reducimage_ = controles_.controle<PictureView>("reducimage");
-    imageEnMView1_ = controles_.controle<QListWidget>("ImageEnMView1");
     nomImage_ = controles_.controle<QLabel>("NomImage");
     panel2_ = controles_.controle<QWidget>("Panel2");
     panelImage_ = controles_.controle<QWidget>("Panel_Image");
     visuAuto_ = controles_.controle<QAction>("VisuAuto");
     turbo_ = controles_.controle<QCheckBox>("Turbo");
+    chargeur_ = new ChargeurVue(this);
+    connect(chargeur_, &ChargeurVue::chargee, this, &CommandesParcours::imageChargee);
+    // The bar follows the load from here, never from the decoding thread, and at a pace that
+    // costs the window nothing.
+    jaugeChargement_ = new QTimer(this);
+    jaugeChargement_->setInterval(50);
+    connect(jaugeChargement_, &QTimer::timeout, this, [this] {
+        if (gardeChargement_)
+            occupation_.progressionSansRepeindre()(chargeur_->progression());
+    });
     connecte();
 }
 
-CommandesParcours::~CommandesParcours() = default;
+CommandesParcours::~CommandesParcours() {
+    // A load still under way gives the indicator back while this feature is whole.
+    lacheChargement();
+}
 
 void CommandesParcours::branche(CadrageVue& cadrage, ControleEdition& edition) {
     cadrage_ = &cadrage;
@@ -157,7 +172,7 @@ bool CommandesParcours::eventFilter(QObject* objet, QEvent* e) {
         return true;
     }
     if (objet == fichiers_ && e->type() == QEvent::KeyPress) {
-        if (occupation_.occupe())
+        if (occupeAilleurs())
             return true;
         auto* touche = static_cast<QKeyEvent*>(e);
         if (FichiersKeyDown(touche->key()))

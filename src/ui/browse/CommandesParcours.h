@@ -2,9 +2,11 @@
 
 #include "core/browse/Frappe.h"
 #include "imaging/PictureEditor.h"
+#include "ui/app/GardeOccupation.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/services/ChoixEntree.h"
 #include "ui/services/Controles.h"
+#include "ui/services/FermetureVignettes.h"
 #include "ui/services/ImageCourante.h"
 #include "ui/services/ParcoursListe.h"
 #include "ui/services/SelectionListe.h"
@@ -14,7 +16,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
+class ChargeurVue;
+namespace imaging {
+struct ShownPicture;
+}
 class PictureView;
 class QAction;
 class QCheckBox;
@@ -23,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QTimer;
 class QTreeView;
 class QTreeWidget;
 struct SituationCommandes;
@@ -88,6 +96,9 @@ public:
     // ChoixEntree.
     void oteFocus() override;
     void choisitEntree(const QString& nom) override;
+    void videAffichage() override;
+    // The thumbnail view, which every display closes.
+    void brancheVignettes(FermetureVignettes& vignettes) { vignettes_ = &vignettes; }
 
     // What the list and the shown entry bring to the command rule.
     void remplitSituation(SituationCommandes& s) const;
@@ -115,6 +126,8 @@ public:
     void VisuAutoClick();
     // Shows the focused entry of the list.
     void Fichiers1Click();
+    // The view's picture is decoded before a request returns (tests that read it at once).
+    void attendChaqueChargement(bool attendre);
     // History of the pictures shown during the run.
     void ajouteHistorique(const QString& chemin);
     void histClick(const QString& chemin);
@@ -153,6 +166,10 @@ private:
     // The folder list, file list and page list, from one read of the current folder.
     void relitDossier();
     void videZoneImage();
+    void fermeVignettes() {
+        if (vignettes_)
+            vignettes_->fermeVignettes();
+    }
     void selectionneLecteur(const QString& dossier);
     void ouvreDossierProgramme();
     bool FichiersKeyDown(int touche);
@@ -163,6 +180,14 @@ private:
     // Loads the shown file into the view, at the size the fitted view needs unless `complet`;
     // returns an empty text, or what failed.
     QString chargeImage(const QString& chemin, bool complet);
+    // Asks for the entry at `index` in the view, decoded off the window's thread; the busy
+    // indicator is held, and moves, until it is there.
+    void demandeImage(const QString& chemin, int index);
+    void imageChargee(const QString& chemin, const imaging::ShownPicture& image);
+    // The view's load under way is dropped (another folder, an emptied view).
+    void lacheChargement();
+    // Busy with something else than the view's own load, which browsing overtakes.
+    bool occupeAilleurs() const;
     void metEdition(const QString& chemin);
     // The list's focus back on the shown entry, without showing anything again.
     void revientALEntreeAffichee();
@@ -194,10 +219,14 @@ private:
     QTabWidget* pageControl1_ = nullptr;
     QTabWidget* pageControl2_ = nullptr;
     PictureView* reducimage_ = nullptr;
-    QListWidget* imageEnMView1_ = nullptr;
+    FermetureVignettes* vignettes_ = nullptr;
     QLabel* nomImage_ = nullptr;
     QWidget* panel2_ = nullptr;
     QWidget* panelImage_ = nullptr;
     QAction* visuAuto_ = nullptr;
     QCheckBox* turbo_ = nullptr;
+
+    ChargeurVue* chargeur_ = nullptr;
+    std::optional<GardeOccupation> gardeChargement_; // held while the view waits for its picture
+    QTimer* jaugeChargement_ = nullptr;              // the load's progress, every 50 ms
 };

@@ -40,7 +40,7 @@ bool CommandesParcours::filtreDepots(QEvent* e) {
     }
     case QEvent::Drop: {
         auto* depot = static_cast<QDropEvent*>(e);
-        if (depot->source() || occupation_.Fermeture() || occupation_.occupe()) {
+        if (depot->source() || occupation_.Fermeture() || occupeAilleurs()) {
             depot->ignore();
             return true;
         }
@@ -89,6 +89,12 @@ void CommandesParcours::deposeFichiers(const QStringList& chemins) {
 
 void CommandesParcours::oteFocus() {
     fichiers_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+}
+
+void CommandesParcours::videAffichage() {
+    videZoneImage();
+    dernierIndex_ = -1;
+    ActiveCommandes(false);
 }
 
 void CommandesParcours::choisitEntree(const QString& nom) {

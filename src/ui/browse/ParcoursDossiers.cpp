@@ -84,8 +84,9 @@ void CommandesParcours::relitDossier() {
 void CommandesParcours::videZoneImage() {
     // Nothing of the previous picture stays on screen: the view is blank with the program's
     // title, and the information fields are empty.
+    lacheChargement();
     reducimage_->clear();
-    imageEnMView1_->clear();
+    fermeVignettes();
     editeurImage_.setImage(QImage());
     image_.chemin.clear();
     commandeEdition_.clear();
@@ -100,7 +101,7 @@ void CommandesParcours::videZoneImage() {
 }
 
 bool CommandesParcours::Raffraichissement() {
-    if (occupation_.occupe() || !ControleModif())
+    if (occupeAilleurs() || !ControleModif())
         return false;
     reconstruitFiltres();
     videZoneImage();
@@ -261,7 +262,7 @@ void CommandesParcours::Naviguer(Navigation sens) {
 }
 
 void CommandesParcours::ActuAffichClick() {
-    if (occupation_.occupe() || !ControleModif())
+    if (occupeAilleurs() || !ControleModif())
         return;
     ActuListe();
 }

@@ -88,12 +88,13 @@ TEST(EtatCommandes, GroupsMoveTogether) {
         EXPECT_TRUE(etat.value(nom)) << nom;
 }
 
-// The links stay offered while a picture is modified (opening one asks to save first); only a
-// running operation holds them.
+// The links and the picture searches stay offered while a picture is modified (opening a link
+// or going to a result asks to save first); only a running operation holds them.
 TEST(EtatCommandes, LinksAreHeldOnlyByARunningOperation) {
     SituationCommandes occupee = modifiee();
     occupee.occupe = true;
-    for (const char* nom : {"AccesDirect", "SpeedButton1", "SpeedButton4"}) {
+    for (const char* nom : {"AccesDirect", "SpeedButton1", "SpeedButton4", "Rechercheidentiques1",
+                            "Recherchesurnom1"}) {
         EXPECT_TRUE(etatCommandes(SituationCommandes{}).value(nom)) << nom;
         EXPECT_TRUE(etatCommandes(modifiee()).value(nom)) << nom;
         EXPECT_FALSE(etatCommandes(occupee).value(nom)) << nom;
