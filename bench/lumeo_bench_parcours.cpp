@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     const int tours = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const QStringList noms =
         QDir(dossier).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-    if (noms.size() < 2 * tours + 2) {
-        std::fprintf(stderr, "the folder needs at least %d JPEG files\n", 2 * tours + 2);
+    if (noms.size() < 2 * tours + 3) {
+        std::fprintf(stderr, "the folder needs at least %d JPEG files\n", 2 * tours + 3);
         return 2;
     }
 
@@ -91,15 +91,18 @@ int main(int argc, char** argv) {
     TMain principale(std::move(env));
     Fenetres fenetres;
     fenetres.creeApresPrincipale(&principale);
-    principale.setGeometry(0, 0, 1920, 1080);
     principale.show();
+    // After the start, which places the window where the settings say.
+    principale.setGeometry(0, 0, 1920, 1080);
+    QCoreApplication::processEvents();
 
     auto* liste = principale.findChild<QListWidget*>(QStringLiteral("Fichiers"));
     auto* vue = principale.findChild<PictureView*>(QStringLiteral("reducimage"));
     auto* chargeur = principale.findChild<ChargeurVue*>();
     liste->setFocus();
-    liste->setCurrentRow(0);
+    liste->setCurrentRow(1); // shown at the window's final size
     attends([&] { return !chargeur->enCours(); });
+    std::printf("the view: %d x %d\n", vue->width(), vue->height());
 
     std::vector<double> avecAvance, sansAvance, pleinEcran, djpeg;
     for (int tour = 0; tour < tours; ++tour) {

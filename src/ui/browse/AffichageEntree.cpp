@@ -125,9 +125,10 @@ void CommandesParcours::demandeImage(const QString& chemin, int index) {
     const QString suivant = voisin >= 0 && voisin < fichiers_->count()
                                 ? RepCourant() + fichiers_->item(voisin)->text()
                                 : QString();
-    // Fitted, the view needs the picture at its own size; at 100 %, whole.
+    // Fitted, the view needs the picture at its own size; at 100 %, whole. The size counts the
+    // scroll bars in, so that their coming and going does not drop what was decoded ahead.
     const bool complet = session_.parametres().adaptImg != 0;
-    chargeur_->demande(chemin, complet ? QSize() : reducimage_->viewport()->size(), suivant,
+    chargeur_->demande(chemin, complet ? QSize() : reducimage_->size(), suivant,
                        complet ? imaging::kOpenBudget : imaging::kBrowseBudget);
     if (chargeur_->enCours() && !gardeChargement_) {
         // The commands that need the picture wait for it; the list, the folders and the keys
