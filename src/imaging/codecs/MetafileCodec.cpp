@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +135,28 @@ Decoded wmfFailure(const char* what, wmf_error_t code, const WmfReports& reports
                             (said.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said)));
 }
 
+// libwmf allocates a buffer for the largest record the header announces (in 16-bit words)
+// before it reads any record: a header announcing more than the whole file holds is lowered to
+// the file's length, which every record of the file fits in, rather than let a few bytes ask
+// for gigabytes.
+void boundLargestRecord(std::vector<unsigned char>& bytes) {
+    const bool placeable = bytes.size() >= 4 && bytes[0] == 0xD7 && bytes[1] == 0xCD &&
+                           bytes[2] == 0xC6 && bytes[3] == 0x9A;
+    const std::size_t field = (placeable ? 22 : 0) + 12;
+    if (bytes.size() < field + 4)
+        return;
+    std::uint32_t words = 0;
+    for (int i = 3; i >= 0; --i)
+        words = (words << 8) | bytes[field + static_cast<std::size_t>(i)];
+    const auto fileWords =
+        static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size() / 2, UINT32_MAX));
+    if (words <= fileWords)
+        return;
+    for (int i = 0; i < 4; ++i)
+        bytes[field + static_cast<std::size_t>(i)] =
+            static_cast<unsigned char>(fileWords >> (8 * i));
+}
+
 } // namespace
 
 Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
@@ -162,6 +185,7 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
         return wmfFailure("cannot start the metafile reader", created, reports);
     // libwmf reads from a buffer it does not write to, but asks for a mutable one.
     std::vector<unsigned char> bytes(data.begin(), data.end());
+    boundLargestRecord(bytes);
     wmfD_Rect box{};
     wmf_error_t read = wmf_mem_open(w.api, bytes.data(), static_cast<long>(bytes.size()));
     if (read == wmf_E_None)
