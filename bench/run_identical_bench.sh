@@ -5,8 +5,11 @@
 # own after the picture's end, so that each file is its own; one file in ten of each folder is a
 # copy of a file of the folder before, as in a collection copied about; five copies of the
 # reference and five near-copies (one byte changed, same size) are spread over it. Also shows
-# what starting lumeo-cli alone costs (`--help`), which every command pays. Installs the tools (needed here only), builds the optimised lumeo-cli (LUMEO_CLI=path
-# uses that one instead) and makes its tree under build/bench-data/identical.
+# what starting lumeo-cli alone costs (`--help`), which every command pays, and the search alone
+# inside a process whose libraries are loaded, as the search window runs it in the program
+# (lumeo-bench-identical). Installs the tools (needed here only), builds the optimised lumeo-cli
+# (LUMEO_CLI=path uses that one instead) and the benchmark, and makes the tree under
+# build/bench-data/identical.
 # Usage: bench/run_identical_bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,12 +19,10 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick hyperfine jdupes
 
-cli=${LUMEO_CLI:-}
-if [ -z "$cli" ]; then
-    [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-    cmake --build --preset release -j"${JOBS:-2}" --target lumeo-cli
-    cli=$PWD/build/release/bin/lumeo-cli
-fi
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+cmake --build --preset release -j"${JOBS:-2}" --target lumeo-cli lumeo-bench-identical
+cli=${LUMEO_CLI:-$PWD/build/release/bin/lumeo-cli}
+inprocess=$PWD/build/release/bin/lumeo-bench-identical
 
 data=$PWD/build/bench-data/identical
 if [ ! -f "$data/fait" ]; then
@@ -66,3 +67,5 @@ hyperfine -N -w 2 -r "$runs" \
     "$cli identical arbre/d01/p001.jpg arbre --recursive" \
     "jdupes -r -q arbre" \
     "$cli --help"
+echo "the search inside the running program:"
+"$inprocess" arbre/d01/p001.jpg arbre "$((runs * 3))" | tail -1

@@ -47,7 +47,8 @@ done
 premiers=$(mktemp -d)
 sortie=$(mktemp -d)
 trap 'rm -rf "$cache" "$premiers" "$sortie"' EXIT
-ls "$photos" | head -35 | while read -r f; do ln -s "$photos/$f" "$premiers/$f"; done
+# sed reads the whole listing: with head, ls would die of a broken pipe and stop the script.
+ls "$photos" | sed -n 1,35p | while read -r f; do ln -s "$photos/$f" "$premiers/$f"; done
 hyperfine -w 1 -r "$runs" \
     "ls $premiers | xargs -P2 -I{} gdk-pixbuf-thumbnailer -s 128 $premiers/{} $sortie/{}.png" \
     "ls $premiers | xargs -P2 -n21 sh -c 'cd $premiers && mogrify -path $sortie -define jpeg:size=256x256 -thumbnail 128x128 -format png \"\$@\"' _"

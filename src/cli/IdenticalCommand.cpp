@@ -43,20 +43,13 @@ int runIdentical(const QStringList& arguments) {
             return 1;
         }
     }
-    const auto dimensions = [](const QString& path) {
-        const imaging::ImageInfo info = imaging::readFileInfo(path);
-        return QSize(info.width, info.height);
-    };
     const QByteArray folder = octetsDuNom(request.dossierComplet());
     const std::atomic<bool> never{false};
     // Each copy is printed as it is confirmed, by its own bytes.
-    RechercheImages(request, dimensions).lance(never, {{}, [&](const QString& relative) {
-                                                           const QByteArray line =
-                                                               folder + octetsDuNom(relative) +
-                                                               '\n';
-                                                           std::fwrite(line.constData(), 1,
-                                                                       std::size_t(line.size()),
-                                                                       stdout);
-                                                       }});
+    RechercheImages(request, imaging::readFileSize)
+        .lance(never, {{}, [&](const QString& relative) {
+                           const QByteArray line = folder + octetsDuNom(relative) + '\n';
+                           std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+                       }});
     return 0;
 }

@@ -409,4 +409,9 @@ ImageInfo readFileInfo(const QString& path) noexcept {
     }
 }
 
+QSize readFileSize(const QString& path) noexcept {
+    const ImageInfo info = readFileInfo(path);
+    return {info.width, info.height};
+}
+
 } // namespace imaging

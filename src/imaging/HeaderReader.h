@@ -3,6 +3,7 @@
 #include "ImageInfo.h"
 
 #include <QByteArrayView>
+#include <QSize>
 #include <QString>
 
 namespace imaging {
@@ -12,5 +13,7 @@ namespace imaging {
 // inconsistent gives type Unknown; these functions never throw.
 ImageInfo readInfo(QByteArrayView data) noexcept;
 ImageInfo readFileInfo(const QString& path) noexcept;
+// The upright width and height a file's header tells; 0 x 0 when it is not read.
+QSize readFileSize(const QString& path) noexcept;
 
 } // namespace imaging

@@ -4,15 +4,6 @@
 
 #include <QThread>
 
-namespace {
-
-QSize dimensionsEnTete(const QString& chemin) {
-    const imaging::ImageInfo info = imaging::readFileInfo(chemin);
-    return {info.width, info.height};
-}
-
-} // namespace
-
 RechercheEnFond::RechercheEnFond(QObject* parent) : QObject(parent) {}
 
 RechercheEnFond::~RechercheEnFond() {
@@ -48,7 +39,7 @@ void RechercheEnFond::lance(const DemandeRecherche& demande) {
             rapporte([this, relatif] { emit trouve(relatif); });
         };
         const int nombre =
-            int(RechercheImages(demande, dimensionsEnTete).lance(etat->arret, rappels).size());
+            int(RechercheImages(demande, imaging::readFileSize).lance(etat->arret, rappels).size());
         rapporte([this, nombre] {
             fil_->wait();
             fil_.reset();

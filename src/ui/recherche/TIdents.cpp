@@ -7,6 +7,7 @@
 #include "imaging/Limits.h"
 #include "ui/app/Construction.h"
 #include "ui/batch/ApercuImage.h"
+#include "ui/picture/ApercuEnFond.h"
 #include "ui/services/ApercuFichier.h"
 #include "ui/services/ChoixDestinations.h"
 #include "ui/services/Paroles.h"
@@ -72,6 +73,17 @@ TIdents::TIdents(Paroles& paroles, SelectionListe& selection, ChoixDestinations&
     setWindowTitle(QStringLiteral("Recherche d'images identiques"));
     recherche_ = new RechercheEnFond(this);
     construit();
+    // Both previews are decoded off the window's thread, so that a large picture never holds
+    // the dialog; the latest one asked for is shown.
+    apercuReference_ = new ApercuEnFond(this);
+    apercuResultat_ = new ApercuEnFond(this);
+    connect(apercuReference_, &ApercuEnFond::pret, imageEn2_, &ApercuImage::montre);
+    connect(apercuResultat_, &ApercuEnFond::pret, imageEn1_, &ApercuImage::montre);
+}
+
+void TIdents::demandeApercu(ApercuEnFond& calcul, ApercuImage& vue, const QString& chemin) {
+    const QSize place = vue.viewport()->size();
+    calcul.demande([chemin, place] { return apercuDe(chemin, place); });
 }
 
 void TIdents::construit() {
@@ -203,6 +215,8 @@ int TIdents::ouvre(DemandeRecherche::Mode mode, const QString& imageMontree) {
 }
 
 void TIdents::FormShow() {
+    apercuResultat_->annule();
+    apercuReference_->annule();
     imageEn1_->efface();
     cheminImageEn1_.clear();
     imageEn2_->efface();
@@ -248,7 +262,7 @@ void TIdents::changeReference(int pas) {
 }
 
 void TIdents::montreReference() {
-    imageEn2_->montre(apercuDe(nomimage_->text(), imageEn2_->viewport()->size()));
+    demandeApercu(*apercuReference_, *imageEn2_, nomimage_->text());
 }
 
 QString TIdents::dossierComplet() const {
@@ -289,7 +303,7 @@ void TIdents::ListBox1DblClick() {
     if (!resultat)
         return;
     const QString chemin = dossierComplet() + resultat->text();
-    imageEn1_->montre(apercuDe(chemin, imageEn1_->viewport()->size()));
+    demandeApercu(*apercuResultat_, *imageEn1_, chemin);
     cheminImageEn1_ = chemin;
 }
 
@@ -318,6 +332,8 @@ QString TIdents::resultatChoisi() const {
 
 void TIdents::done(int resultat) {
     recherche_->abandonne();
+    apercuReference_->annule();
+    apercuResultat_->annule();
     QDialog::done(resultat);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class ApercuEnFond;
 class ApercuFichier;
 class ApercuImage;
 class QCheckBox;
@@ -39,6 +40,7 @@ private:
     void FormShow();
     void changeReference(int pas);
     void montreReference();
+    void demandeApercu(ApercuEnFond& calcul, ApercuImage& vue, const QString& chemin);
     void Button2Click();
     void finRecherche(int nombre);
     void ListBox1DblClick();
@@ -52,6 +54,8 @@ private:
     Suppression& suppression_;
     ApercuFichier& apercu_;
     RechercheEnFond* recherche_ = nullptr;
+    ApercuEnFond* apercuReference_ = nullptr; // ImageEn2's picture
+    ApercuEnFond* apercuResultat_ = nullptr;  // ImageEn1's picture
     DemandeRecherche::Mode mode_ = DemandeRecherche::Mode::Identiques;
     QString imageMontree_;
     QString cheminImageEn1_; // the file the result's preview shows

@@ -7,6 +7,7 @@
 #include "support/FichiersTest.h"
 #include "support/ImagesTest.h"
 #include "support/ProgrammeSurPhotos.h"
+#include "ui/batch/ApercuImage.h"
 #include "ui/papier/TGIFAni.h"
 
 #include <QAction>
@@ -176,17 +177,24 @@ private slots:
 
     // "Aller à l'image" on a result of a subfolder opens that folder in the main list with the
     // file focused; a double click on the result's preview opens the preview window on it.
+    // Both previews arrive from their decode off the window's thread.
     void allerEtApercu() {
         Recherche r;
         r.remplit();
         r.demarre();
         r.montre("a.jpg");
         QString apercu;
+        bool referenceMontree = false, resultatMontre = false;
         r.ouvre("Rechercheidentiques1", [&] {
+            auto montre = [&](const char* nom) {
+                return QTest::qWaitFor([&] { return !r.dans<ApercuImage>(nom)->image().isNull(); });
+            };
+            referenceMontree = montre("ImageEn2");
             r.dans<QCheckBox>("recursif")->setChecked(true);
             r.cherche();
             r.choisit("sub/b.jpg");
             emit r.resultats()->itemDoubleClicked(r.resultats()->currentItem());
+            resultatMontre = montre("ImageEn1");
             auto* vue = r.dans<QScrollArea>("ImageEn1");
             QTest::mouseDClick(vue->viewport(), Qt::LeftButton);
             auto* gif = r.t.principale->findChild<TGIFAni*>("TGIFAni");
@@ -194,6 +202,8 @@ private slots:
             gif->hide();
             r.clique("Aller");
         });
+        QVERIFY(referenceMontree);
+        QVERIFY(resultatMontre);
         QCOMPARE(apercu, r.chemin("sub/b.jpg"));
         QVERIFY(!r.fenetre()->isVisible());
         QCOMPARE(r.liste()->currentItem() ? r.liste()->currentItem()->text() : QString(),
