@@ -14,3 +14,11 @@ installe_outils() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 }
+
+# Builds the given targets in the optimised build (configured on first use) and sets `bin` to
+# its program folder; JOBS sets the parallel jobs (2 by default).
+construit_release() {
+    [ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+    cmake --build --preset release -j"${JOBS:-2}" --target "$@"
+    bin=$PWD/build/release/bin
+}

@@ -13,9 +13,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils libjpeg-turbo-progs imagemagick libvips-tools hyperfine
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target lumeo-cli lumeo-bench-load
-bin=$PWD/build/release/bin
+construit_release lumeo-cli lumeo-bench-load
 
 # Test photographs: plasma fractals have the noise and smooth gradients of photographs, and
 # the same seed gives the same pictures on every machine.

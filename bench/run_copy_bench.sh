@@ -17,9 +17,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick hyperfine time
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j"${JOBS:-2}" --target lumeo-bench-copie
-bin=$PWD/build/release/bin
+construit_release lumeo-bench-copie
 im=/usr/bin/convert
 
 # The photographs of bench/run_resample_bench.sh, made by the same commands when missing:

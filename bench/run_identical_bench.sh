@@ -19,10 +19,9 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick hyperfine jdupes
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j"${JOBS:-2}" --target lumeo-cli lumeo-bench-identical
-cli=${LUMEO_CLI:-$PWD/build/release/bin/lumeo-cli}
-inprocess=$PWD/build/release/bin/lumeo-bench-identical
+construit_release lumeo-cli lumeo-bench-identical
+cli=${LUMEO_CLI:-$bin/lumeo-cli}
+inprocess=$bin/lumeo-bench-identical
 
 data=$PWD/build/bench-data/identical
 if [ ! -f "$data/fait" ]; then

@@ -17,9 +17,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick hyperfine exiv2 icc-profiles-free libvips-tools libtiff-tools
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j"${JOBS:-2}" --target lumeo-cli
-bin=$PWD/build/release/bin
+construit_release lumeo-cli
 im=/usr/bin/convert
 
 data=$PWD/build/bench-data/metadata

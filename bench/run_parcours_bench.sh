@@ -12,9 +12,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick libjpeg-turbo-progs
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target lumeo-bench-parcours
-bin=$PWD/build/release/bin
+construit_release lumeo-bench-parcours
 
 data=$PWD/build/bench-data/parcours
 if [ ! -f "$data/fait" ]; then

@@ -14,9 +14,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick libvips-tools hyperfine
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target lumeo-cli lumeo-bench-resample
-bin=$PWD/build/release/bin
+construit_release lumeo-cli lumeo-bench-resample
 im=/usr/bin/convert
 
 # Photographs: plasma fractals have the noise and smooth gradients of photographs; the same

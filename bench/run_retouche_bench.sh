@@ -13,9 +13,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick libvips-tools hyperfine
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target lumeo-bench-retouche
-bin=$PWD/build/release/bin
+construit_release lumeo-bench-retouche
 im=/usr/bin/convert
 
 data=$PWD/build/bench-data/resample

@@ -11,9 +11,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick hyperfine
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target lumeo-bench-tri
-bin=$PWD/build/release/bin
+construit_release lumeo-bench-tri
 
 data=$PWD/build/bench-data/tri
 if [ ! -f "$data/fait" ]; then

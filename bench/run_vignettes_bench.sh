@@ -14,9 +14,7 @@ scripts/deps.sh
 . bench/outils.sh
 installe_outils imagemagick hyperfine libgdk-pixbuf2.0-bin
 
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target lumeo-bench-vignettes
-bin=$PWD/build/release/bin
+construit_release lumeo-bench-vignettes
 
 data=$PWD/build/bench-data/vignettes
 if [ ! -f "$data/fait" ]; then
