@@ -76,7 +76,7 @@ SituationCommandes TMain::situation() const {
 }
 
 void TMain::appliqueEtatCommandes() {
-    appliqueActifs(*this, etatCommandes(situation()));
+    appliqueActifs(commandes_, etatCommandes(situation()));
     // "&Options" and "&Aide" stay available whatever the state.
 }
 

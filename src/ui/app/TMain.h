@@ -3,6 +3,7 @@
 #include "CommandesFenetre.h"
 #include "Environnement.h"
 #include "OccupationFenetre.h"
+#include "Relie.h"
 #include "SessionFenetre.h"
 #include "ZonesFenetre.h"
 #include "core/shell/Messagerie.h"
@@ -138,6 +139,7 @@ private:
     bool demarre_ = false;
     bool pressePapierImage_ = true; // the clipboard held a picture when the menu last opened
     ProprietairesControles proprietaires_; // which feature owns each control
+    IndexControles commandes_{*this};      // the controls the command rule enables
 
     CommandesFenetre c_; // the features
     ZonesFenetre z_;     // the controls built, for the frame's own code

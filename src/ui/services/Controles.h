@@ -14,11 +14,12 @@
 class Controles {
 public:
     Controles(QWidget& fenetre, ProprietairesControles& proprietaires, const char* proprietaire)
-        : fenetre_(fenetre), proprietaires_(proprietaires), proprietaire_(proprietaire) {}
+        : fenetre_(fenetre), proprietaires_(proprietaires), proprietaire_(proprietaire),
+          index_(fenetre) {}
 
     template <class Controle> Controle* controle(const char* nom) {
         reclame(nom);
-        return controleNomme<Controle>(&fenetre_, nom);
+        return controleDuType<Controle>(index_.controle(QString::fromLatin1(nom)), nom);
     }
 
     // Connects each named button or menu item (a control and its twins) to `action`.
@@ -48,4 +49,5 @@ private:
     QWidget& fenetre_;
     ProprietairesControles& proprietaires_;
     const char* proprietaire_;
+    IndexControles index_; // the feature's controls, found once each
 };
