@@ -5,6 +5,7 @@
 #include "../Orientation.h"
 #include "../PictureMemory.h"
 #include "PictureKind.h"
+#include "TiffFax.h"
 #include "TiffJoin.h"
 #include "TiffSamples.h"
 
@@ -29,8 +30,7 @@ struct Memory {
     QIODevice* out = nullptr;
     std::uint64_t size = 0;
     std::uint64_t pos = 0;
-    QString error;
-    int warnings = 0;
+    TiffComplaints complaints;
 };
 
 extern "C" tmsize_t memRead(thandle_t h, void* buffer, tmsize_t size) {
@@ -89,14 +89,14 @@ extern "C" int tiffError(TIFF*, void* user, const char* module, const char* form
     auto* m = static_cast<Memory*>(user);
     char text[300];
     std::vsnprintf(text, sizeof text, format, args);
-    if (m->error.isEmpty())
-        m->error = QString::fromLocal8Bit(text);
+    if (m->complaints.error.isEmpty())
+        m->complaints.error = QString::fromLocal8Bit(text);
     (void)module;
     return 1;
 }
 
 extern "C" int tiffWarning(TIFF*, void* user, const char*, const char*, va_list) {
-    ++static_cast<Memory*>(user)->warnings;
+    ++static_cast<Memory*>(user)->complaints.warnings;
     return 1;
 }
 
@@ -174,52 +174,6 @@ int firstPageCompression(QByteArrayView data) {
     return COMPRESSION_NONE;
 }
 
-// True when a one-dimensional G3 page does not start with an end-of-line code (eleven 0 bits
-// or more, then a 1; no row of modified Huffman codes starts with more than seven 0 bits).
-// libtiff's G3 decoder looks for that code before every row, and fails on such pages.
-bool g3WithoutEndOfLines(TIFF* tif) {
-    std::uint16_t compression = 0, fillOrder = FILLORDER_MSB2LSB;
-    std::uint32_t options = 0;
-    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-    TIFFGetField(tif, TIFFTAG_GROUP3OPTIONS, &options);
-    if (compression != COMPRESSION_CCITTFAX3 || (options & GROUP3OPT_2DENCODING) ||
-        TIFFIsTiled(tif))
-        return false;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_FILLORDER, &fillOrder);
-    std::uint8_t start[4] = {};
-    const tmsize_t got = TIFFReadRawStrip(tif, 0, start, sizeof start);
-    int zeros = 0;
-    for (tmsize_t i = 0; i < got; ++i)
-        for (int bit = 0; bit < 8; ++bit) {
-            const int shift = fillOrder == FILLORDER_LSB2MSB ? bit : 7 - bit;
-            if ((start[i] >> shift) & 1)
-                return zeros < 11;
-            ++zeros;
-        }
-    return false;
-}
-
-// Reads a G3 page without end-of-line codes with libtiff's decoder for bare modified Huffman
-// rows (that of CCITT run-length pages). Whether each row starts on a byte is told by
-// decoding the first strip both ways: the first that decodes without complaint is kept.
-void readAsBareRows(TIFF* tif, Memory& memory) {
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_CCITTRLE);
-    const tmsize_t stripBytes = TIFFStripSize(tif);
-    std::vector<std::uint8_t> strip(static_cast<std::size_t>(std::max<tmsize_t>(stripBytes, 0)));
-    for (const int mode : {FAXMODE_NORTC | FAXMODE_NOEOL,
-                           FAXMODE_NORTC | FAXMODE_NOEOL | FAXMODE_BYTEALIGN}) {
-        TIFFSetField(tif, TIFFTAG_FAXMODE, mode);
-        memory.warnings = 0;
-        memory.error.clear();
-        if (!strip.empty() && TIFFReadEncodedStrip(tif, 0, strip.data(), stripBytes) >= 0 &&
-            memory.warnings == 0 && memory.error.isEmpty())
-            return;
-    }
-    // Neither decodes cleanly: rows that follow each other bit after bit are the likelier.
-    TIFFSetField(tif, TIFFTAG_FAXMODE, FAXMODE_NORTC | FAXMODE_NOEOL);
-    memory.error.clear();
-}
-
 // One row of 32-bit RGB as the three bytes a TIFF pixel holds, so that a colour picture is
 // never copied whole.
 void packRgb(const uchar* row, int width, std::uint8_t* out) {
@@ -236,9 +190,9 @@ Decoded oldJpegRefusal() {
 }
 
 Decoded readFailure(const Memory& memory) {
-    return Decoded::failure(
-        QStringLiteral("corrupt picture data: ") +
-        (memory.error.isEmpty() ? QStringLiteral("decoding failed") : memory.error));
+    const QString& error = memory.complaints.error;
+    return Decoded::failure(QStringLiteral("corrupt picture data: ") +
+                            (error.isEmpty() ? QStringLiteral("decoding failed") : error));
 }
 
 // Chunky RGB of 8 or 16 bits, with its samples read here (see TiffSamples.h).
@@ -255,6 +209,27 @@ Decoded readRgb(TIFF* tif, const TiffRgbLayout& layout, const Memory& memory,
     case TiffReadOutcome::Done: return {image, {}, false};
     case TiffReadOutcome::Cancelled: return Decoded::cancel();
     case TiffReadOutcome::Failed: break;
+    }
+    return readFailure(memory);
+}
+
+// A one-dimensional G3 page, strip by strip (see TiffFax.h).
+Decoded readG3(TIFF* tif, Memory& memory, const DecodeOptions& options) {
+    std::uint32_t width = 0, height = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    QImage image =
+        newPicture(static_cast<int>(width), static_cast<int>(height), QImage::Format_Mono);
+    if (image.isNull())
+        return Decoded::failure(QStringLiteral("not enough memory for the picture"));
+    ProgressSteps progress(options.progress);
+    switch (readG3Strips(tif, image, memory.complaints, progress)) {
+    case TiffReadOutcome::Done:
+        return {image, {}, false};
+    case TiffReadOutcome::Cancelled:
+        return Decoded::cancel();
+    case TiffReadOutcome::Failed:
+        break;
     }
     return readFailure(memory);
 }
@@ -307,7 +282,8 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     memory.size = static_cast<std::uint64_t>(data.size());
     const TiffHandle tif = open(memory, "r", options.memoryBudget);
     if (!tif)
-        return Decoded::failure(QStringLiteral("cannot read the TIFF header: ") + memory.error);
+        return Decoded::failure(QStringLiteral("cannot read the TIFF header: ") +
+                                memory.complaints.error);
     std::uint32_t width = 0, height = 0;
     std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE,
                   compression = COMPRESSION_NONE, orientation = ORIENTATION_TOPLEFT;
@@ -338,19 +314,17 @@ Decoded decodeTiff(QByteArrayView data, const DecodeOptions& options) {
     if (auto refused =
             sizeRefusal(width, height, QImage::Format_ARGB32, options, buffer + copy + turned))
         return *refused;
-    // A G3 page without an end-of-line code first is read by libtiff's own decoder all the
-    // same, and as bare rows only when that decoder fails or complains: some such pages have
-    // end-of-line codes further on, which bare rows would read as pixels.
-    const bool bareRowsLikely = g3WithoutEndOfLines(tif.get());
-    memory.warnings = 0;
-    memory.error.clear();
+    // A G3 page of which some strip does not start with an end-of-line code is read by
+    // libtiff's own decoder first: it skips whatever comes before a strip's first code, which
+    // reads right pages with a few stray bits there. Strip by strip (TiffFax.h) only when that
+    // decoder fails or complains.
+    const bool g3Strips = oneSample && bits == 1 && g3StripsWithoutEndOfLine(tif.get());
+    memory.complaints.clear();
     Decoded decoded = rgb ? readRgb(tif.get(), *rgb, memory, options)
                           : readThroughRgba(tif.get(), memory, options);
-    if (bareRowsLikely && !decoded.cancelled &&
-        (!decoded.ok() || memory.warnings > 0 || !memory.error.isEmpty())) {
-        decoded = {};
-        readAsBareRows(tif.get(), memory);
-        decoded = readThroughRgba(tif.get(), memory, options);
+    if (g3Strips && !decoded.cancelled && (!decoded.ok() || memory.complaints.any())) {
+        decoded = {}; // the first picture goes before the second is made
+        decoded = readG3(tif.get(), memory, options);
     }
     if (!decoded.ok())
         return decoded;
@@ -406,7 +380,7 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
     {
         const TiffHandle tif = open(memory, metadata.isEmpty() ? "w" : "a", kMaxPixels * 4);
         if (!tif)
-            return QStringLiteral("cannot start the TIFF encoder: ") + memory.error;
+            return QStringLiteral("cannot start the TIFF encoder: ") + memory.complaints.error;
         TIFF* t = tif.get();
         TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(image.width()));
         TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(image.height()));
@@ -436,10 +410,10 @@ QString encodeTiff(const QImage& source, TiffCompression compression, QIODevice&
                 for (auto& byte : row)
                     byte = static_cast<std::uint8_t>(~byte);
             if (TIFFWriteScanline(t, row.data(), static_cast<std::uint32_t>(y), 0) < 0)
-                return QStringLiteral("TIFF encoding failed: ") + memory.error;
+                return QStringLiteral("TIFF encoding failed: ") + memory.complaints.error;
         }
         if (!TIFFFlush(t))
-            return QStringLiteral("TIFF encoding failed: ") + memory.error;
+            return QStringLiteral("TIFF encoding failed: ") + memory.complaints.error;
     }
     return metadata.isEmpty() ? QString() : joinFirstDirectories(out);
 }

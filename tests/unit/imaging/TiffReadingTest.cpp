@@ -1,6 +1,6 @@
-// TIFF layouts that other writers produce: turned pictures, G3 fax without end-of-line codes,
-// 16-bit colour with alpha and old-style JPEG. Files are written through libtiff itself, or
-// byte by byte when libtiff refuses to write them.
+// TIFF layouts that other writers produce: turned pictures, G3 fax without end-of-line codes
+// or with them after the rows, 16-bit colour with alpha and old-style JPEG. Files are written
+// through libtiff itself, or byte by byte when libtiff refuses to write them.
 #include "Pictures.h"
 
 #include "imaging/HeaderReader.h"
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,14 +33,28 @@ struct TiffFields {
     int faxMode = -1;     // libtiff's FAXMODE_* pseudo-tag, for CCITT writing
     int fillOrder = FILLORDER_MSB2LSB;
     int rowsPerStrip = 4;
+    int group3Options = 0;
 };
 
-// Writes a one-page TIFF through libtiff, `row` giving the stored bytes of each row.
-QByteArray writeTiff(const TiffFields& f,
-                     const std::function<void(std::vector<std::uint8_t>&, int)>& row) {
+// Runs `use` on a libtiff handle of a temporary file opened in `mode` (holding `bytes`
+// first), and gives the file's bytes afterwards.
+QByteArray throughFile(const QByteArray& bytes, const char* mode,
+                       const std::function<void(TIFF*)>& use) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("t.tif"));
-    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), mode);
+    if (!tif)
+        return {};
+    use(tif);
+    TIFFClose(tif);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void setFields(TIFF* tif, const TiffFields& f) {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, f.width);
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, f.height);
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, f.bits);
@@ -54,17 +69,24 @@ QByteArray writeTiff(const TiffFields& f,
         const std::uint16_t extra[] = {static_cast<std::uint16_t>(f.extraSample)};
         TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
+    if (f.group3Options != 0)
+        TIFFSetField(tif, TIFFTAG_GROUP3OPTIONS, f.group3Options);
     if (f.faxMode >= 0)
         TIFFSetField(tif, TIFFTAG_FAXMODE, f.faxMode);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(TIFFScanlineSize(tif)));
-    for (int y = 0; y < f.height; ++y) {
-        std::fill(bytes.begin(), bytes.end(), 0);
-        row(bytes, y);
-        TIFFWriteScanline(tif, bytes.data(), static_cast<std::uint32_t>(y), 0);
-    }
-    TIFFClose(tif);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a one-page TIFF through libtiff, `row` giving the stored bytes of each row.
+QByteArray writeTiff(const TiffFields& f,
+                     const std::function<void(std::vector<std::uint8_t>&, int)>& row) {
+    return throughFile({}, "w", [&](TIFF* tif) {
+        setFields(tif, f);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(TIFFScanlineSize(tif)));
+        for (int y = 0; y < f.height; ++y) {
+            std::fill(bytes.begin(), bytes.end(), 0);
+            row(bytes, y);
+            TIFFWriteScanline(tif, bytes.data(), static_cast<std::uint32_t>(y), 0);
+        }
+    });
 }
 
 imaging::Decoded decode(const QByteArray& bytes) {
@@ -74,6 +96,25 @@ imaging::Decoded decode(const QByteArray& bytes) {
 QSize headerSize(const QByteArray& bytes) {
     const imaging::ImageInfo info = imaging::readInfo(QByteArrayView(bytes));
     return {info.width, info.height};
+}
+
+// A 1-bit page in the fax convention: a set bit is black.
+TiffFields blackWhiteFields(int width, int height, int compression) {
+    TiffFields f;
+    f.width = width;
+    f.height = height;
+    f.bits = 1;
+    f.photometric = PHOTOMETRIC_MINISWHITE;
+    f.compression = compression;
+    return f;
+}
+
+QByteArray writeBlackWhite(const TiffFields& f, const std::function<bool(int r, int c)>& black) {
+    return writeTiff(f, [&](std::vector<std::uint8_t>& row, int r) {
+        for (int c = 0; c < f.width; ++c)
+            if (black(r, c))
+                row[static_cast<std::size_t>(c / 8)] |= static_cast<std::uint8_t>(0x80 >> (c % 8));
+    });
 }
 
 // --- Orientation --------------------------------------------------------------------------
@@ -145,18 +186,9 @@ TEST(TiffOrientation, EveryValueTurnsThePictureAndTheHeaderAgrees) {
 TEST(TiffOrientation, SidewaysFaxIsTurnedAndStaysBlackAndWhite) {
     constexpr int w = 21, h = 9;
     auto black = [](int r, int c) { return (r * 3 + c) % 5 == 0 || c == 0; };
-    TiffFields f;
-    f.width = w;
-    f.height = h;
-    f.bits = 1;
-    f.photometric = PHOTOMETRIC_MINISWHITE;
-    f.compression = COMPRESSION_CCITTFAX4;
+    TiffFields f = blackWhiteFields(w, h, COMPRESSION_CCITTFAX4);
     f.orientation = ORIENTATION_LEFTBOT;
-    const QByteArray file = writeTiff(f, [&](std::vector<std::uint8_t>& row, int r) {
-        for (int c = 0; c < w; ++c)
-            if (black(r, c))
-                row[static_cast<std::size_t>(c / 8)] |= static_cast<std::uint8_t>(0x80 >> (c % 8));
-    });
+    const QByteArray file = writeBlackWhite(f, black);
     const imaging::Decoded decoded = decode(file);
     ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
     EXPECT_EQ(decoded.image.depth(), 1);
@@ -170,20 +202,61 @@ TEST(TiffOrientation, SidewaysFaxIsTurnedAndStaysBlackAndWhite) {
 
 // --- G3 fax without end-of-line codes -----------------------------------------------------
 
+// The fax pages' bitmap: wide enough for make-up codes; rows all white, all black, and of many
+// short runs.
+constexpr int kFaxWidth = 150;
+
+bool faxBlack(int r, int c) {
+    if (r == 0)
+        return false;
+    if (r == 1)
+        return true;
+    return (c * c + 7 * r) % 11 < 4 || (c > 70 && c < 140 && r % 3 == 0);
+}
+
+TiffFields faxFields(int height, int faxMode, int fillOrder, int group3Options = 0) {
+    TiffFields f = blackWhiteFields(kFaxWidth, height, COMPRESSION_CCITTFAX3);
+    f.faxMode = faxMode;
+    f.fillOrder = fillOrder;
+    f.group3Options = group3Options;
+    f.rowsPerStrip = 6;
+    return f;
+}
+
+// The rows of a decoded fax page that differ from the bitmap (its set bits white instead of
+// black when `inverted`), as "first-last" spans.
+std::string wrongFaxRows(const QImage& image, bool inverted) {
+    std::string spans;
+    int first = -1;
+    for (int r = 0; r <= image.height(); ++r) {
+        bool wrong = false;
+        for (int c = 0; r < image.height() && c < kFaxWidth && !wrong; ++c)
+            wrong = (qGray(image.pixel(c, r)) < 128) != (faxBlack(r, c) != inverted);
+        if (wrong && first < 0)
+            first = r;
+        if (!wrong && first >= 0) {
+            spans += std::to_string(first) + "-" + std::to_string(r - 1) + " ";
+            first = -1;
+        }
+    }
+    return spans;
+}
+
+void expectFaxBitmap(const QByteArray& file, int height, bool inverted = false) {
+    const imaging::Decoded decoded = decode(file);
+    ASSERT_TRUE(decoded.ok()) << qPrintable(decoded.error);
+    ASSERT_EQ(decoded.image.size(), QSize(kFaxWidth, height));
+    EXPECT_EQ(decoded.image.depth(), 1);
+    EXPECT_EQ(wrongFaxRows(decoded.image, inverted), "");
+}
+
 TEST(TiffFaxG3, RowsWithOrWithoutEndOfLineCodesDecode) {
-    // Wide enough for make-up codes; rows all white, all black, and of many short runs.
-    constexpr int w = 150, h = 11;
-    auto black = [](int r, int c) {
-        if (r == 0)
-            return false;
-        if (r == 1)
-            return true;
-        return (c * c + 7 * r) % 11 < 4 || (c > 70 && c < 140 && r % 3 == 0);
-    };
+    constexpr int h = 11;
     struct Case {
         const char* name;
         int faxMode; // -1: libtiff's default, end-of-line codes before every row
         int fillOrder;
+        int photometric = PHOTOMETRIC_MINISWHITE;
     };
     const Case cases[] = {
         {"with_eol", -1, FILLORDER_MSB2LSB},
@@ -191,32 +264,159 @@ TEST(TiffFaxG3, RowsWithOrWithoutEndOfLineCodesDecode) {
         {"no_eol_byte_aligned", FAXMODE_NOEOL | FAXMODE_NORTC | FAXMODE_BYTEALIGN,
          FILLORDER_MSB2LSB},
         {"no_eol_lsb_first", FAXMODE_NOEOL | FAXMODE_NORTC, FILLORDER_LSB2MSB},
+        // A set bit is white: the bitmap comes out inverted.
+        {"no_eol_min_is_black", FAXMODE_NOEOL | FAXMODE_NORTC, FILLORDER_MSB2LSB,
+         PHOTOMETRIC_MINISBLACK},
     };
     for (const Case& k : cases) {
-        TiffFields f;
-        f.width = w;
-        f.height = h;
-        f.bits = 1;
-        f.photometric = PHOTOMETRIC_MINISWHITE;
-        f.compression = COMPRESSION_CCITTFAX3;
-        f.faxMode = k.faxMode;
-        f.fillOrder = k.fillOrder;
-        f.rowsPerStrip = 6;
-        const QByteArray file = writeTiff(f, [&](std::vector<std::uint8_t>& row, int r) {
-            for (int c = 0; c < w; ++c)
-                if (black(r, c))
-                    row[static_cast<std::size_t>(c / 8)] |=
-                        static_cast<std::uint8_t>(0x80 >> (c % 8));
-        });
-        const imaging::Decoded decoded = decode(file);
-        ASSERT_TRUE(decoded.ok()) << k.name << ": " << qPrintable(decoded.error);
-        ASSERT_EQ(decoded.image.size(), QSize(w, h)) << k.name;
-        EXPECT_EQ(decoded.image.depth(), 1) << k.name;
-        int wrong = 0;
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c)
-                wrong += (qGray(decoded.image.pixel(c, r)) < 128) != black(r, c);
-        EXPECT_EQ(wrong, 0) << k.name;
+        SCOPED_TRACE(k.name);
+        TiffFields f = faxFields(h, k.faxMode, k.fillOrder);
+        f.photometric = k.photometric;
+        expectFaxBitmap(writeBlackWhite(f, faxBlack), h, k.photometric == PHOTOMETRIC_MINISBLACK);
+    }
+}
+
+// --- G3 fax with end-of-line codes after the rows, or in some strips only -------------------
+
+// The bits of a G3 strip in coding order, whatever the file's fill order, and back to bytes
+// (the last one padded with zeros).
+using Bits = std::vector<bool>;
+
+Bits codedBits(const std::vector<std::uint8_t>& bytes, int fillOrder) {
+    Bits bits;
+    for (const std::uint8_t byte : bytes)
+        for (int i = 0; i < 8; ++i)
+            bits.push_back((byte >> (fillOrder == FILLORDER_LSB2MSB ? i : 7 - i)) & 1);
+    return bits;
+}
+
+std::vector<std::uint8_t> codedBytes(const Bits& bits, int fillOrder) {
+    std::vector<std::uint8_t> bytes((bits.size() + 7) / 8);
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        if (bits[i])
+            bytes[i / 8] |= static_cast<std::uint8_t>(
+                1 << (fillOrder == FILLORDER_LSB2MSB ? i % 8 : 7 - i % 8));
+    return bytes;
+}
+
+const Bits kEndOfLine = {false, false, false, false, false, false,
+                         false, false, false, false, false, true};
+
+// The strips of a page, as coded bits.
+std::vector<Bits> stripBits(const QByteArray& file, int fillOrder) {
+    std::vector<Bits> strips;
+    throughFile(file, "r", [&](TIFF* tif) {
+        for (tstrip_t s = 0; s < TIFFNumberOfStrips(tif); ++s) {
+            std::vector<std::uint8_t> raw(static_cast<std::size_t>(TIFFRawStripSize(tif, s)));
+            TIFFReadRawStrip(tif, s, raw.data(), static_cast<tmsize_t>(raw.size()));
+            strips.push_back(codedBits(raw, fillOrder));
+        }
+    });
+    return strips;
+}
+
+// A G3 page made of the given strips, as they are.
+QByteArray writeFaxStrips(TiffFields f, const std::vector<Bits>& strips) {
+    f.faxMode = FAXMODE_NORTC; // libtiff adds nothing to the strips on closing
+    return throughFile({}, "w", [&](TIFF* tif) {
+        setFields(tif, f);
+        for (std::size_t s = 0; s < strips.size(); ++s) {
+            std::vector<std::uint8_t> bytes = codedBytes(strips[s], f.fillOrder);
+            TIFFWriteRawStrip(tif, static_cast<tstrip_t>(s), bytes.data(),
+                              static_cast<tmsize_t>(bytes.size()));
+        }
+    });
+}
+
+// A strip written with an end-of-line code before every row, without the first one (and the
+// fill bits before it): its rows end with end-of-line codes instead, except the last.
+Bits withoutFirstEndOfLine(Bits bits) {
+    const auto one = std::find(bits.begin(), bits.end(), true);
+    EXPECT_GE(one - bits.begin(), 11) << "a strip that does not start with an end-of-line code";
+    bits.erase(bits.begin(), one + 1);
+    return bits;
+}
+
+Bits followedBy(Bits bits, const Bits& more) {
+    bits.insert(bits.end(), more.begin(), more.end());
+    return bits;
+}
+
+// Pages that libtiff's own decoder misreads: the rows of every strip but the first one of the
+// page need an end-of-line code before them, and libtiff skips whatever comes before the first
+// code of a strip.
+TEST(TiffFaxG3, EndOfLineCodesAfterTheRowsOrInSomeStripsOnly) {
+    constexpr int h = 23; // strips of 6, 6, 6 and 5 rows
+    // libtiff's writings of the bitmap, strip by strip: end-of-line codes before every row, the
+    // same with fill bits making every end-of-line code end on a byte, bare rows, bare rows
+    // that start on a byte.
+    struct Writings {
+        std::vector<Bits> eol, eolFilled, bare, aligned;
+    };
+    struct Case {
+        const char* name;
+        int fillOrder;
+        int group3Options;
+        std::function<Bits(const Writings&, std::size_t strip, std::size_t last)> strip;
+    };
+    const Case cases[] = {
+        // Every strip: row EOL row EOL ... row.
+        {"eol_after_rows", FILLORDER_MSB2LSB, 0,
+         [](const Writings& w, std::size_t s, std::size_t) {
+             return withoutFirstEndOfLine(w.eol[s]);
+         }},
+        {"eol_after_rows_lsb_first", FILLORDER_LSB2MSB, 0,
+         [](const Writings& w, std::size_t s, std::size_t) {
+             return withoutFirstEndOfLine(w.eol[s]);
+         }},
+        {"eol_after_rows_fill_bits", FILLORDER_MSB2LSB, GROUP3OPT_FILLBITS,
+         [](const Writings& w, std::size_t s, std::size_t) {
+             return withoutFirstEndOfLine(w.eolFilled[s]);
+         }},
+        // One T.4 stream (EOL row EOL row ... row, then six EOL codes: the return to control)
+        // cut into strips after end-of-line codes: only the first strip starts with one.
+        {"one_stream_cut_after_eol", FILLORDER_MSB2LSB, 0,
+         [](const Writings& w, std::size_t s, std::size_t last) {
+             Bits rows = s == 0 ? w.eol[s] : withoutFirstEndOfLine(w.eol[s]);
+             for (int i = 0; i < (s == last ? 6 : 1); ++i)
+                 rows = followedBy(rows, kEndOfLine);
+             return rows;
+         }},
+        // The first strip without any end-of-line code, the others with them.
+        {"bare_strip_then_eol_strips", FILLORDER_MSB2LSB, 0,
+         [](const Writings& w, std::size_t s, std::size_t) {
+             return s == 0 ? w.bare[s] : w.eol[s];
+         }},
+        // Each strip in another way: bare, bare on bytes, EOL before rows, EOL after rows.
+        {"strips_of_every_kind", FILLORDER_MSB2LSB, 0,
+         [](const Writings& w, std::size_t s, std::size_t) {
+             switch (s) {
+             case 0:
+                 return w.bare[s];
+             case 1:
+                 return w.aligned[s];
+             case 2:
+                 return w.eol[s];
+             default:
+                 return withoutFirstEndOfLine(w.eol[s]);
+             }
+         }},
+    };
+    for (const Case& k : cases) {
+        auto writing = [&](int faxMode, int group3Options) {
+            return stripBits(
+                writeBlackWhite(faxFields(h, faxMode, k.fillOrder, group3Options), faxBlack),
+                k.fillOrder);
+        };
+        const Writings w{writing(-1, 0), writing(-1, GROUP3OPT_FILLBITS),
+                         writing(FAXMODE_NOEOL | FAXMODE_NORTC, 0),
+                         writing(FAXMODE_NOEOL | FAXMODE_NORTC | FAXMODE_BYTEALIGN, 0)};
+        ASSERT_EQ(w.eol.size(), 4U) << k.name;
+        std::vector<Bits> strips;
+        for (std::size_t s = 0; s < w.eol.size(); ++s)
+            strips.push_back(k.strip(w, s, w.eol.size() - 1));
+        SCOPED_TRACE(k.name);
+        expectFaxBitmap(writeFaxStrips(faxFields(h, -1, k.fillOrder, k.group3Options), strips), h);
     }
 }
 
