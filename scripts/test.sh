@@ -21,10 +21,10 @@ if command -v clang++ >/dev/null && [ "$fuzz_seconds" -gt 0 ] &&
     ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
     [ -f "$fuzz_build/build.ninja" ] || cmake --preset fuzz -B "$fuzz_build" >/dev/null
     cmake --build "$fuzz_build" -j2 --target fuzz_libelles fuzz_pcx fuzz_tga fuzz_pnm fuzz_bmp fuzz_ico fuzz_gif fuzz_tiff fuzz_header \
-        fuzz_metadata fuzz_gif_lzw
+        fuzz_metadata fuzz_gif_lzw fuzz_wmf
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    for target in libelles pcx tga pnm bmp ico gif tiff header metadata gif_lzw; do
+    for target in libelles pcx tga pnm bmp ico gif tiff header metadata gif_lzw wmf; do
         mkdir -p "$scratch/$target"
         echo "fuzzing $target for ${fuzz_seconds}s"
         "$fuzz_build/bin/fuzz_$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \

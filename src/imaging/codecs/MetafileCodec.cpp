@@ -140,8 +140,8 @@ Decoded wmfFailure(const char* what, wmf_error_t code, const WmfReports& reports
 // the file's length, which every record of the file fits in, rather than let a few bytes ask
 // for gigabytes.
 void boundLargestRecord(std::vector<unsigned char>& bytes) {
-    const bool placeable = bytes.size() >= 4 && bytes[0] == 0xD7 && bytes[1] == 0xCD &&
-                           bytes[2] == 0xC6 && bytes[3] == 0x9A;
+    const bool placeable =
+        isPlaceable(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     const std::size_t field = (placeable ? 22 : 0) + 12;
     if (bytes.size() < field + 4)
         return;
@@ -214,10 +214,12 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double across = size.width() / drawing.width(), down = size.height() / drawing.height();
+    // The bitmaps libwmf reads while it plays take what the picture leaves of the budget.
     WmfCanvas canvas{
         &painter,
         QTransform(across, 0, 0, down, -drawing.left() * across, -drawing.top() * down),
-        {}};
+        {},
+        options.memoryBudget - image.sizeInBytes()};
     setWmfCanvas(w.api, &canvas);
     const wmf_error_t played = wmf_play(w.api, 0, &box);
     setWmfCanvas(w.api, nullptr);

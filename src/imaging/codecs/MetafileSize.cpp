@@ -16,8 +16,6 @@ ByteReader readerOf(QByteArrayView data) {
                       static_cast<std::size_t>(data.size()));
 }
 
-bool isPlaceable(const ByteReader& r) { return r.startsWith(0, "\xD7\xCD\xC6\x9A"); }
-
 std::optional<QSize> sizeOf(double width, double height) {
     const long w = std::lround(width), h = std::lround(height);
     if (w <= 0 || h <= 0 || w > 65535 || h > 65535)
@@ -27,6 +25,10 @@ std::optional<QSize> sizeOf(double width, double height) {
 
 } // namespace
 
+bool isPlaceable(QByteArrayView data) {
+    return readerOf(data).startsWith(0, "\xD7\xCD\xC6\x9A");
+}
+
 bool isWmf(QByteArrayView data) {
     const ByteReader r = readerOf(data);
     // A plain metafile header: type 1 (memory) or 2 (disk), header size 9 words, version 0x100
@@ -35,7 +37,7 @@ bool isWmf(QByteArrayView data) {
                         r.startsWith(0, std::string_view("\x02\x00\x09\x00", 4))) &&
                        (r.startsWith(4, std::string_view("\x00\x01", 2)) ||
                         r.startsWith(4, std::string_view("\x00\x03", 2)));
-    return isPlaceable(r) || plain;
+    return isPlaceable(data) || plain;
 }
 
 bool isEmf(QByteArrayView data) {
@@ -52,9 +54,9 @@ struct Placeable {
 };
 
 std::optional<Placeable> placeable(QByteArrayView data) {
-    ByteReader r = readerOf(data);
-    if (!isPlaceable(r))
+    if (!isPlaceable(data))
         return std::nullopt;
+    ByteReader r = readerOf(data);
     r.seek(6);
     const int left = r.i16le(), top = r.i16le(), right = r.i16le(), bottom = r.i16le();
     const int inch = r.u16le();

@@ -12,6 +12,8 @@ namespace imaging {
 // Windows metafiles are drawings; they are shown at their own size, taken from their header
 // at 96 pixels to the inch.
 bool isWmf(QByteArrayView data);
+// Whether a WMF starts with the placeable (Aldus) header, 22 bytes before the metafile's own.
+bool isPlaceable(QByteArrayView data);
 bool isEmf(QByteArrayView data);
 
 // A WMF's own size, in pixels before any limit: the frame of the placeable (Aldus) header at

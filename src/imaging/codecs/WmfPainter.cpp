@@ -1,5 +1,6 @@
 #include "WmfPainter.h"
 
+#include "MetafileBitmap.h"
 #include "MetafileSize.h"
 #include "MetafileText.h"
 
@@ -333,6 +334,22 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
     p->drawImage(target.normalized(), image);
 }
 
+// libwmf's reader allocates the palette and pixels a bitmap's header announces before it
+// reads them: a bitmap that does not fit its record, or is beyond what is left of the budget,
+// is not read, and libwmf goes on as with one it cannot read (not drawn; a brush of it paints
+// its colour). Bitmaps are counted when read, never given back: a pattern brush keeps its own
+// until it is deleted.
+void bmpRead(wmfAPI* api, wmfBMP_Read_t* read) {
+    read->bmp.data = nullptr;
+    Canvas* c = canvasOf(api);
+    const auto bytes = wmfBitmapBytes(QByteArrayView(read->buffer, read->buffer ? read->length : 0),
+                                      read->width, read->height);
+    if (!c || !bytes || *bytes > c->bitmapBytes)
+        return;
+    c->bitmapBytes -= *bytes;
+    wmf_ipa_bmp_read(api, read);
+}
+
 void drawText(wmfAPI* api, wmfDrawText_t* t) {
     Canvas* c = canvasOf(api);
     wmfFont* f = WMF_DC_FONT(t->dc);
@@ -450,7 +467,7 @@ void wmfPainterDevice(wmfAPI* api) {
     f->draw_rectangle = drawRectangle;
     f->rop_draw = ropDraw;
     f->bmp_draw = bmpDraw;
-    f->bmp_read = wmf_ipa_bmp_read;
+    f->bmp_read = bmpRead;
     f->bmp_free = wmf_ipa_bmp_free;
     f->draw_text = drawText;
     f->udata_init = nothingForData;

@@ -5,6 +5,8 @@
 
 #include <libwmf/api.h>
 
+#include <cstdint>
+
 class QPainter;
 
 namespace imaging {
@@ -22,6 +24,8 @@ struct WmfCanvas {
     QPainter* painter = nullptr;
     QTransform toPicture;
     QPainterPath clip; // the clipping region in device units; empty when nothing is clipped
+    // What libwmf may still allocate for the bitmaps it reads; a bitmap beyond it is not read.
+    std::int64_t bitmapBytes = 0;
 };
 void setWmfCanvas(wmfAPI* api, WmfCanvas* canvas);
 

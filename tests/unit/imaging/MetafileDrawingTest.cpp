@@ -135,19 +135,20 @@ TEST_F(MetafileDrawing, WmfDrawingFillsItsDeclaredSize) {
             EXPECT_TRUE(isInk(at(decoded.image, blue), Ink::Blue))
                 << c.name << " at " << blue.x() << ", " << blue.y();
         const imaging::ImageInfo info = imaging::readInfo(c.file);
-        if (info.width != 0)
+        if (info.width != 0) {
             EXPECT_EQ(QSize(info.width, info.height), decoded.image.size()) << c.name;
+        }
     }
 }
 
-// StretchDIBits' parameters: a 24-bit bitmap of 2 x 2 pixels (stored from its bottom row: blue
-// and white, then red and green) copied onto 0, 0 to 100, 100.
+// A 24-bit bitmap of 2 x 2 pixels, stored from its bottom row: blue and white, then red and
+// green.
 QByteArray twoByTwoBitmap() {
-    pictures::Bytes b;
-    b.u32(0x00CC0020).u16(0).u16(2).u16(2).u16(0).u16(0).u16(100).u16(100).u16(0).u16(0);
-    b.u32(40).u32(2).u32(2).u16(1).u16(24).u32(0).u32(16).u32(0).u32(0).u32(0).u32(0);
-    b.bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});
-    return b;
+    return metafiles::Dib{
+        .pixels = pictures::Bytes()
+                      .bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0})
+                      .data()}
+        .bytes();
 }
 
 // Shapes on a white page of 400 x 100 units at 96 to the inch: open lines are never filled,
@@ -189,7 +190,7 @@ TEST_F(MetafileDrawing, WmfShapesAreFilledAndOutlinedAsWindowsDraws) {
          Ink::Red,
          {302, 2, 6, 6}},
         {"bitmap of 2 x 2, its top row red and green, stretched over 100 x 100 units",
-         on(base).raw(0x0F43, twoByTwoBitmap()),
+         on(base).stretchDib(0, 0, 100, 100, {2, 2}, twoByTwoBitmap()),
          {10, 10, 30, 30},
          Ink::Red,
          {110, 10, 280, 80}},
@@ -208,8 +209,9 @@ TEST_F(MetafileDrawing, WmfShapesAreFilledAndOutlinedAsWindowsDraws) {
         EXPECT_EQ(inkIn(decoded.image, c.untouched, Ink::White),
                   c.untouched.width() * c.untouched.height())
             << c.name;
-        if (c.untouched.isEmpty()) // a hatch: lines with the page between them
+        if (c.untouched.isEmpty()) { // a hatch: lines with the page between them
             EXPECT_GT(inkIn(decoded.image, c.inked, Ink::White), 400) << c.name;
+        }
     }
 }
 

@@ -42,6 +42,36 @@ inline void stopGuiApplication() {
     delete std::exchange(ownApplication(), nullptr);
 }
 
+// A device-independent bitmap as a WMF record carries it: its header (40 bytes, or 12 for the
+// OS/2 one), the palette, the pixels. `height` is negative for rows stored from the top.
+struct Dib {
+    std::int32_t width = 2, height = 2;
+    int bits = 24;
+    std::uint32_t compression = 0; // 0 none, 1 RLE8, 2 RLE4
+    std::uint32_t colours = 0;     // the palette entries the header counts
+    QByteArray palette{}, pixels{};
+    std::uint32_t headerSize = 40;
+
+    QByteArray bytes() const {
+        pictures::Bytes b;
+        b.u32(headerSize);
+        if (headerSize == 12)
+            b.u16(width).u16(height).u16(1).u16(bits);
+        else
+            b.u32(static_cast<std::uint32_t>(width))
+                .u32(static_cast<std::uint32_t>(height))
+                .u16(1)
+                .u16(bits)
+                .u32(compression)
+                .u32(static_cast<std::uint32_t>(pixels.size()))
+                .u32(0)
+                .u32(0)
+                .u32(colours)
+                .u32(0);
+        return b.data() + palette + pixels;
+    }
+};
+
 class Wmf {
 public:
     Wmf& mapMode(int mode) { return record(0x0103, {mode}); }
@@ -88,6 +118,17 @@ public:
         for (const QPoint& p : points)
             b.u16(p.x()).u16(p.y());
         return record(0x0325, {}, b);
+    }
+    // StretchDIBits of the whole of `dib`, `source` pixels, onto `left, top` for `width` x
+    // `height` units.
+    Wmf& stretchDib(int left, int top, int width, int height, QSize source, const QByteArray& dib) {
+        QByteArray tail = dib;
+        if (tail.size() % 2 != 0)
+            tail += '\0';
+        return record(
+            0x0F43,
+            {0x0020, 0x00CC, 0, source.height(), source.width(), 0, 0, height, width, top, left},
+            tail);
     }
     Wmf& raw(int function, const QByteArray& parameters) {
         return record(function, {}, parameters);
