@@ -3,6 +3,7 @@
 #include "TAcquisition.h"
 #include "core/picture/SourceNumerisation.h"
 #include "core/shell/Invite.h"
+#include "ui/app/AttenteFil.h"
 #include "ui/services/ImageCourante.h"
 #include "ui/services/Occupation.h"
 #include "ui/services/Paroles.h"
@@ -43,7 +44,9 @@ void CommandesScanner::ScannerClick() {
         GardeOccupation garde = occupation_.occupation();
         if (!garde)
             return;
-        const QList<AppareilNumerisation> appareils = numeriseur_->appareils();
+        QList<AppareilNumerisation> appareils;
+        attendsSurUnFil(*controles_.parentDialogues(),
+                        [&] { appareils = numeriseur_->appareils(); });
         QStringList noms;
         for (const AppareilNumerisation& a : appareils)
             noms.append(a.nom);

@@ -6,6 +6,7 @@
 #include "imaging/ImageWriter.h"
 #include "imaging/PictureEditor.h"
 #include "platform/FondEcranBureau.h"
+#include "ui/app/AttenteFil.h"
 #include "ui/app/ImageAffichee.h"
 #include "ui/services/ImageCourante.h"
 #include "ui/services/ParcoursListe.h"
@@ -59,7 +60,9 @@ void CommandesPapierPeint::Papierpeint1Click() {
         return;
     QString message = paroles_.Libelle(412);
     if (dialogue_->activer()) {
-        const QString refus = fondEcran_.applique(cible, *disposition);
+        QString refus;
+        attendsSurUnFil(*controles_.parentDialogues(),
+                        [&] { refus = fondEcran_.applique(cible, *disposition); });
         message += u'\r' + (refus.isEmpty() ? paroles_.Libelle(413)
                                             : paroles_.Libelle(484) + u'\r' + refus);
     }

@@ -7,6 +7,7 @@
 #include "platform/LanceurBureau.h"
 #include "platform/Numeriseur.h"
 #include "ui/acquisition/TSourceNumerisation.h"
+#include "ui/app/AttenteFil.h"
 #include "ui/services/Occupation.h"
 #include "ui/services/OptionsFenetre.h"
 #include "ui/services/Paroles.h"
@@ -211,9 +212,8 @@ void TOptions::CreRacClick() {
 
 // The scanner the scan command uses, kept as soon as it is chosen, whatever ends the options.
 void TOptions::BtTwainClick() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<AppareilNumerisation> appareils = numeriseurSysteme()->appareils();
-    QApplication::restoreOverrideCursor();
+    QList<AppareilNumerisation> appareils;
+    attendsSurUnFil(*this, [&] { appareils = numeriseurSysteme()->appareils(); });
     if (appareils.isEmpty()) {
         paroles_.BoiteMessage(QStringLiteral("M Aucune source d'acquisition n'est disponible."), -1,
                               3);
