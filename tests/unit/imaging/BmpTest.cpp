@@ -342,15 +342,18 @@ TEST(Bmp, RunsMayCoverTheRowPaddingOnly) {
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("rle.bmp"));
     const QString theirs = folder.filePath(QStringLiteral("theirs.png"));
-    ASSERT_EQ(QProcess::execute(QString::fromLatin1(convert),
-                                {QStringLiteral("-size"), QStringLiteral("29x11"),
-                                 QStringLiteral("gradient:red-blue"), QStringLiteral("-colors"),
-                                 QStringLiteral("200"), QStringLiteral("-type"),
-                                 QStringLiteral("Palette"), QStringLiteral("-compress"),
-                                 QStringLiteral("RLE"), QStringLiteral("BMP3:") + path}),
+    ASSERT_EQ(pictures::runConvert(folder.path(),
+                                   {QStringLiteral("-size"), QStringLiteral("29x11"),
+                                    QStringLiteral("gradient:red-blue"), QStringLiteral("-colors"),
+                                    QStringLiteral("200"), QStringLiteral("-type"),
+                                    QStringLiteral("Palette"), QStringLiteral("-compress"),
+                                    QStringLiteral("RLE"), QStringLiteral("BMP3:") + path}),
               0);
     ASSERT_EQ(
-        QProcess::execute(QString::fromLatin1(convert), {path, QStringLiteral("PNG32:") + theirs}),
+        // An 8-bit BMP has no alpha; ImageMagick's run-length reader leaves some pixels' alpha
+        // to whatever its memory held.
+        pictures::runConvert(folder.path(), {path, QStringLiteral("-alpha"), QStringLiteral("off"),
+                                             QStringLiteral("PNG32:") + theirs}),
         0);
     const imaging::LoadResult ours = imaging::loadImage(path);
     ASSERT_TRUE(ours.ok()) << qPrintable(ours.error);

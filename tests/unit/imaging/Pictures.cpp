@@ -111,14 +111,30 @@ QString writeFile(const QString& folder, const QString& name, const QByteArray& 
 }
 
 QImage readByImageMagick(const QString& path, const QString& scratch) {
-    const QString convert = QStringLiteral("/usr/bin/convert");
     const QString theirs = scratch + QStringLiteral("/theirs.png");
     QFile::remove(theirs);
-    if (!QFileInfo::exists(convert) ||
-        QProcess::execute(convert, {path, QStringLiteral("-depth"), QStringLiteral("8"),
-                                    QStringLiteral("PNG32:") + theirs}) != 0)
+    if (runConvert(scratch, {path, QStringLiteral("-depth"), QStringLiteral("8"),
+                             QStringLiteral("PNG32:") + theirs}) != 0)
         return {};
     return QImage(theirs).convertToFormat(QImage::Format_ARGB32);
+}
+
+int runConvert(const QString& folder, QStringList arguments) {
+    const QString convert = QStringLiteral("/usr/bin/convert");
+    if (!QFileInfo::exists(convert))
+        return -1;
+    for (QString& argument : arguments)
+        argument.replace(folder + QLatin1Char('/'), QString());
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setWorkingDirectory(folder);
+    process.start(convert, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
 }
 
 } // namespace pictures

@@ -28,6 +28,12 @@ QString describe(const QImage& image);
 // The picture as ImageMagick (installed by scripts/deps.sh) reads `path`, at 8 bits with alpha,
 // written through `scratch` (a folder the test owns); a null picture when it cannot read it.
 QImage readByImageMagick(const QString& path, const QString& scratch);
+// Runs ImageMagick's convert with `arguments` in `folder`; its exit code. Some of its readers
+// give pixels that change with the length of the paths and environment it is given (a palette
+// BMP's alpha, a run-length BMP's last pixels), so it runs with the program path alone as its
+// environment, and the files of `folder` are named to it without the folder: what it reads
+// then depends neither on the test's environment nor on where the build tree lies.
+int runConvert(const QString& folder, QStringList arguments);
 
 // Little-endian byte building.
 class Bytes {

@@ -113,10 +113,10 @@ TEST(Pnm, PlainBitmapFromImageMagick) {
     const QString png = folder.filePath(QStringLiteral("source.png"));
     const QString pbm = folder.filePath(QStringLiteral("plain.pbm"));
     ASSERT_TRUE(source.save(png));
-    ASSERT_EQ(QProcess::execute(QString::fromLatin1(convert),
-                                {png, QStringLiteral("-compress"), QStringLiteral("none"),
-                                 QStringLiteral("pbm:") + pbm}),
-              0);
+    ASSERT_EQ(
+        pictures::runConvert(folder.path(), {png, QStringLiteral("-compress"),
+                                             QStringLiteral("none"), QStringLiteral("pbm:") + pbm}),
+        0);
     QFile file(pbm);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();

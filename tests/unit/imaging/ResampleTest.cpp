@@ -297,11 +297,12 @@ TEST(Resample, MatchesImageMagickWithinOneLevelOnAverage) {
         for (const QSize target : {QSize(97, 61), QSize(331, 223)}) {
             const QString theirs = folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(target.width()));
             const QString size = QStringLiteral("%1x%2!").arg(target.width()).arg(target.height());
-            ASSERT_EQ(QProcess::execute(QString::fromLatin1(convert),
-                                        {sourcePath, QStringLiteral("-filter"), QString::fromLatin1(name),
-                                         QStringLiteral("-resize"), size, QStringLiteral("-depth"),
-                                         QStringLiteral("8"), theirs}),
-                      0);
+            ASSERT_EQ(
+                pictures::runConvert(folder.path(),
+                                     {sourcePath, QStringLiteral("-filter"),
+                                      QString::fromLatin1(name), QStringLiteral("-resize"), size,
+                                      QStringLiteral("-depth"), QStringLiteral("8"), theirs}),
+                0);
             const QImage reference(theirs);
             const QImage ours = imaging::resample(source, target, filter);
             ASSERT_EQ(reference.size(), target);
