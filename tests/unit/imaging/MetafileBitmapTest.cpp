@@ -26,11 +26,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const 
 
 namespace {
 
-class MetafileBitmaps : public testing::Test {
-protected:
-    static void SetUpTestSuite() { metafiles::startGuiApplication(); }
-    static void TearDownTestSuite() { metafiles::stopGuiApplication(); }
-};
+class MetafileBitmaps : public metafiles::WithApplication {};
 
 // Red then blue, as a DIB's palette stores them (0x00RRGGBB).
 QByteArray redAndBlue() {

@@ -19,11 +19,7 @@ using metafiles::Wmf;
 
 namespace {
 
-class MetafileDrawing : public testing::Test {
-protected:
-    static void SetUpTestSuite() { metafiles::startGuiApplication(); }
-    static void TearDownTestSuite() { metafiles::stopGuiApplication(); }
-};
+class MetafileDrawing : public metafiles::WithApplication {};
 
 enum class Ink { Red, Blue, White, Clear };
 

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -40,6 +42,24 @@ inline void startGuiApplication() {
 }
 inline void stopGuiApplication() {
     delete std::exchange(ownApplication(), nullptr);
+}
+// The suites that draw metafiles: the application for their whole run.
+class WithApplication : public testing::Test {
+protected:
+    static void SetUpTestSuite() { startGuiApplication(); }
+    static void TearDownTestSuite() { stopGuiApplication(); }
+};
+
+// The Aldus header of a placeable WMF: the frame `left, top, right, bottom` at `inch` units to
+// the inch, and its checksum.
+inline QByteArray placeableHeader(int left, int top, int right, int bottom, int inch) {
+    pictures::Bytes p;
+    p.u32(0x9AC6CDD7).u16(0).u16(left).u16(top).u16(right).u16(bottom).u16(inch).u32(0);
+    int checksum = 0;
+    for (int i = 0; i < 20; i += 2)
+        checksum ^= static_cast<unsigned char>(p.data()[i]) |
+                    (static_cast<unsigned char>(p.data()[i + 1]) << 8);
+    return p.u16(checksum).data();
 }
 
 // A device-independent bitmap as a WMF record carries it: its header (40 bytes, or 12 for the
@@ -137,14 +157,7 @@ public:
     QByteArray plain() const { return header() + records_.data() + end(); }
     // With the Aldus header of the frame `left, top, right, bottom` at `inch` units to the inch.
     QByteArray placeable(int left, int top, int right, int bottom, int inch) const {
-        pictures::Bytes p;
-        p.u32(0x9AC6CDD7).u16(0).u16(left).u16(top).u16(right).u16(bottom).u16(inch).u32(0);
-        int checksum = 0;
-        for (int i = 0; i < 20; i += 2)
-            checksum ^= static_cast<unsigned char>(p.data()[i]) |
-                        (static_cast<unsigned char>(p.data()[i + 1]) << 8);
-        p.u16(checksum);
-        return p.data() + plain();
+        return placeableHeader(left, top, right, bottom, inch) + plain();
     }
 
 private:

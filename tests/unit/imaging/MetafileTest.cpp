@@ -17,25 +17,15 @@ using pictures::Bytes;
 namespace {
 
 // Drawing text needs Qt's font database, which needs a QGuiApplication (offscreen in tests).
-class Metafiles : public testing::Test {
-protected:
-    static void SetUpTestSuite() { metafiles::startGuiApplication(); }
-    static void TearDownTestSuite() { metafiles::stopGuiApplication(); }
-};
+class Metafiles : public metafiles::WithApplication {};
 
 // A WMF around `records` (each ends on a whole word), with an Aldus header of the frame
 // `left, top, right, bottom` at `inch` units to the inch when `inch` is not 0.
 QByteArray wmfFile(const QByteArray& records, int inch = 0, int left = 0, int top = 0,
                    int right = 0, int bottom = 0) {
     Bytes placeable;
-    if (inch != 0) {
-        placeable.u32(0x9AC6CDD7).u16(0).u16(left).u16(top).u16(right).u16(bottom).u16(inch).u32(0);
-        int checksum = 0;
-        for (int i = 0; i < 20; i += 2)
-            checksum ^= static_cast<unsigned char>(placeable.data()[i]) |
-                        (static_cast<unsigned char>(placeable.data()[i + 1]) << 8);
-        placeable.u16(checksum);
-    }
+    if (inch != 0)
+        placeable.raw(metafiles::placeableHeader(left, top, right, bottom, inch));
     const QByteArray end = Bytes().u32(3).u16(0);
     const int words = 9 + (records.size() + end.size()) / 2;
     Bytes header;
