@@ -1,6 +1,7 @@
 #include "TIdents.h"
 
 #include "RechercheEnFond.h"
+#include "core/fichiers/CopieFichier.h"
 #include "core/shell/Invite.h"
 #include "core/shell/NomsOctets.h"
 #include "imaging/ImageLoader.h"
@@ -27,8 +28,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr int kSujetAide = 41;
@@ -42,11 +41,6 @@ QString sansBarresDoublees(QString chemin) {
 
 QString dossierDe(const QString& chemin) {
     return chemin.left(chemin.lastIndexOf(u'/') + 1);
-}
-
-bool existe(const QString& chemin) {
-    struct stat info;
-    return lstat(octetsDuNom(chemin).constData(), &info) == 0;
 }
 
 // The picture reduced for a preview of `place`; empty when it cannot be read.
@@ -283,6 +277,7 @@ void TIdents::Button2Click() {
     resultats_->clear();
     stop_->show();
     repertoire_->setText(dossierComplet());
+    dossierResultats_ = repertoire_->text();
     DemandeRecherche demande;
     demande.mode = mode_;
     demande.reference = nomimage_->text();
@@ -302,7 +297,7 @@ void TIdents::ListBox1DblClick() {
     const QListWidgetItem* resultat = resultats_->currentItem();
     if (!resultat)
         return;
-    const QString chemin = dossierComplet() + resultat->text();
+    const QString chemin = dossierResultats_ + resultat->text();
     demandeApercu(*apercuResultat_, *imageEn1_, chemin);
     cheminImageEn1_ = chemin;
 }
@@ -314,7 +309,7 @@ void TIdents::SupprClick() {
     const QString chemin = resultatChoisi();
     suppression_.SupprimeFichiers({chemin});
     // A file still there (the question declined, the trash refused it) stays listed.
-    if (!existe(chemin)) {
+    if (!fichiers::nomPris(chemin)) {
         supprime_ = true;
         delete resultats_->takeItem(resultats_->row(resultat));
         resultats_->clearSelection();
@@ -327,7 +322,7 @@ void TIdents::SupprClick() {
 
 QString TIdents::resultatChoisi() const {
     const QListWidgetItem* resultat = resultats_->currentItem();
-    return resultat ? dossierComplet() + resultat->text() : QString();
+    return resultat ? dossierResultats_ + resultat->text() : QString();
 }
 
 void TIdents::done(int resultat) {

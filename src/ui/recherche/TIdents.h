@@ -59,6 +59,9 @@ private:
     DemandeRecherche::Mode mode_ = DemandeRecherche::Mode::Identiques;
     QString imageMontree_;
     QString cheminImageEn1_; // the file the result's preview shows
+    // The folder the results are relative to: that of the search, whatever the folder field
+    // says since.
+    QString dossierResultats_;
     int position_ = -1;
     bool supprime_ = false;
     QLineEdit* nomimage_ = nullptr;

@@ -175,6 +175,25 @@ private slots:
         QVERIFY(r.liste()->findItems("b.jpg", Qt::MatchExactly).isEmpty());
     }
 
+    // A result is the file the search found: typing another folder afterwards, where a file of
+    // the same name stands, does not make "Supprimer" take that one.
+    void supprimerApresChangementDeDossier() {
+        Recherche r;
+        r.remplit();
+        r.demarre();
+        r.montre("a.jpg");
+        r.t.invite.reponses = {Reponse::Oui};
+        r.ouvre("Rechercheidentiques1", [&] {
+            r.dans<QCheckBox>("recursif")->setChecked(false);
+            r.cherche();
+            r.choisit("b.jpg");
+            r.dans<QLineEdit>("Repertoire")->setText(r.chemin("sub"));
+            r.clique("Suppr");
+        });
+        QVERIFY(!QFileInfo::exists(r.chemin("b.jpg")));
+        QVERIFY(QFileInfo::exists(r.chemin("sub/b.jpg")));
+    }
+
     // "Aller à l'image" on a result of a subfolder opens that folder in the main list with the
     // file focused; a double click on the result's preview opens the preview window on it.
     // Both previews arrive from their decode off the window's thread.
