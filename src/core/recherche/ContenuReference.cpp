@@ -51,13 +51,14 @@ bool parcoursBlocs(const QString& chemin, qint64& taille,
 
 } // namespace
 
-bool ContenuReference::identique(const QString& chemin) {
+bool ContenuReference::identique(const QString& chemin, const std::atomic<bool>& arret) {
     if (!lue_) {
         lue_ = true;
-        lisible_ = parcoursBlocs(chemin_, taille_, [this](const QByteArray& e) {
+        lisible_ = parcoursBlocs(chemin_, taille_, [&](const QByteArray& e) {
             empreintes_.append(e);
-            return true;
+            return !arret;
         });
+        lisible_ = lisible_ && !arret;
     }
     if (!lisible_)
         return false;
@@ -67,7 +68,7 @@ bool ContenuReference::identique(const QString& chemin) {
     const bool lu = parcoursBlocs(chemin, taille, [&](const QByteArray& e) {
         pareil = index < empreintes_.size() && empreintes_.at(index) == e;
         ++index;
-        return pareil;
+        return pareil && !arret;
     });
-    return lu && pareil && index == empreintes_.size() && taille == taille_;
+    return lu && pareil && !arret && index == empreintes_.size() && taille == taille_;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -39,7 +40,18 @@ ContenuLu lis(const QString& dossier, const Masque& masque) {
     if (!d)
         return contenu;
     while (const dirent* e = readdir(d)) {
-        const unsigned char type = e->d_type;
+        unsigned char type = e->d_type;
+        // Where the file system does not tell the kind, the entry itself is asked (a link is
+        // not followed for that).
+        struct stat info;
+        if (type == DT_UNKNOWN) {
+            if (fstatat(dirfd(d), e->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                   : S_ISREG(info.st_mode) ? DT_REG
+                   : S_ISLNK(info.st_mode) ? DT_LNK
+                                           : DT_UNKNOWN;
+        }
         // A folder is entered unless hidden or reached by a link (which could lead round in a
         // circle); anything else the mask accepts is stat'ed, and a link to a file counts as
         // that file.
@@ -48,17 +60,12 @@ ContenuLu lis(const QString& dossier, const Masque& masque) {
                 contenu.dossiers.append(nomDepuisOctets(e->d_name));
             continue;
         }
-        if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)
+        if (type != DT_REG && type != DT_LNK)
             continue;
         const QString nom = nomDepuisOctets(e->d_name);
-        if (type != DT_UNKNOWN && !masque.accepte(nom))
+        if (!masque.accepte(nom) || fstatat(dirfd(d), e->d_name, &info, 0) != 0)
             continue;
-        struct stat info;
-        if (fstatat(dirfd(d), e->d_name, &info, 0) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode) && type == DT_UNKNOWN && e->d_name[0] != '.')
-            contenu.dossiers.append(nom);
-        if (S_ISREG(info.st_mode) && masque.accepte(nom))
+        if (S_ISREG(info.st_mode))
             contenu.fichiers.append({nom, info.st_size, info.st_dev, info.st_ino});
     }
     closedir(d);

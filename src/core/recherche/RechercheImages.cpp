@@ -55,7 +55,7 @@ QStringList RechercheImages::lance(const std::atomic<bool>& arret, const Rappels
         if (identiques) {
             const QString chemin = dossier + f.relatif;
             if (f.taille != reference.st_size || lisDimensions_(chemin) != dimensions ||
-                !contenu.identique(chemin))
+                !contenu.identique(chemin, arret))
                 continue;
         }
         resultats.append(f.relatif);

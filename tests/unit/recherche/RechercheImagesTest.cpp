@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 QSize dimensionsEnTete(const QString& chemin) {
@@ -157,8 +159,13 @@ TEST(ContenuReference, ComparesEveryBlock) {
         const char* nom;
         bool identique;
     } cas[] = {{"egal", true}, {"fin", false}, {"plus", false}, {"vide", false}, {"absent", false}};
+    const std::atomic<bool> jamais{false};
     for (const auto& c : cas)
-        EXPECT_EQ(reference.identique(d.chemin(c.nom)), c.identique) << c.nom;
+        EXPECT_EQ(reference.identique(d.chemin(c.nom), jamais), c.identique) << c.nom;
+    // A search stopped meanwhile leaves the file in hand unconfirmed.
+    const std::atomic<bool> arretee{true};
+    EXPECT_FALSE(ContenuReference(d.chemin("ref")).identique(d.chemin("egal"), arretee));
+    EXPECT_FALSE(reference.identique(d.chemin("egal"), arretee));
 }
 
 // Name mode: the typed mask lists every matching file, but the file the typed name names in the
