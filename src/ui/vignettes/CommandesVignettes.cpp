@@ -39,7 +39,8 @@ void CommandesVignettes::RecherchevisuelleClick() {
     affichee_.AjusteVue();
     choix_.videAffichage();
     affichee_.vue().hide();
-    QCoreApplication::processEvents();
+    // The window repaints without the view; no key or click may change the selection read next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // More than one file selected: those; otherwise every file of the list, none selected.
     const bool dansSelection = selection_.NbSelectionnes() > 1;

@@ -36,9 +36,12 @@ void FabriqueVignettes::demande(int serie, const QList<Demande>& demandes) {
         serie_ = serie;
         file_.clear();
         voulues_.clear();
+        reprises_.clear();
         for (const Demande& d : demandes) {
             voulues_.insert(d.id);
-            if (!enCours_.contains(d.id))
+            if (enCours_.contains(d.id))
+                reprises_.insert(d.id, d);
+            else
                 file_.push_back(d);
         }
     }
@@ -69,9 +72,16 @@ void FabriqueVignettes::travaille() {
         const QImage vignette = fabrique(d.chemin, d.id, &annulee);
         verrou.lock();
         enCours_.remove(d.id);
-        // A thumbnail still wanted after all comes back in the queue's order next time.
-        if (annulee || serie != serie_)
+        // Asked for again while it was made: what was made serves if it was finished for the
+        // same filling; otherwise (stopped, or made for an earlier filling, where the same id
+        // may name another file) the new request goes first in the queue.
+        const bool redemandee = reprises_.contains(d.id);
+        const Demande reprise = reprises_.take(d.id);
+        if (annulee || serie != serie_) {
+            if (redemandee)
+                file_.push_front(reprise); // this worker takes it next
             continue;
+        }
         QMetaObject::invokeMethod(
             this, [this, serie, id = d.id, vignette] { emit vignetteFaite(serie, id, vignette); },
             Qt::QueuedConnection);

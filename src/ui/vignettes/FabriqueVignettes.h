@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -49,6 +50,7 @@ private:
     std::deque<Demande> file_;
     QSet<int> voulues_; // the ids of the current request
     QSet<int> enCours_; // being made now
+    QHash<int, Demande> reprises_; // asked for again while being made
     int serie_ = 0;
     bool arret_ = false;
     std::vector<std::thread> ouvriers_;
