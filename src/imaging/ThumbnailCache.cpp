@@ -1,5 +1,6 @@
 #include "ThumbnailCache.h"
 
+#include "core/shell/FichierOrdinaire.h"
 #include "core/shell/NomsOctets.h"
 
 #include <QBuffer>
@@ -18,9 +19,12 @@
 namespace imaging {
 namespace {
 
-// The whole of a small file, read by its bytes; empty when it cannot be read.
+// The whole of a small regular file, read by its bytes; empty when it cannot be read. Anything
+// else at a cache entry's name (a FIFO, a device) is never waited on.
 QByteArray readSmallFile(const QByteArray& path) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    bool regular = false;
+    const int fd = ouvreFichierOrdinaire(path, status, regular);
     if (fd < 0)
         return {};
     QByteArray bytes;
@@ -141,9 +145,11 @@ void stampThumbnail(QImage& thumbnail, const ThumbnailSource& source, QSize pict
 
 ThumbnailCache::ThumbnailCache() {
     const QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    root_ = (cache.startsWith('/') ? cache : qgetenv("HOME") + "/.cache") + "/thumbnails";
-    while (root_.endsWith("//"))
-        root_.chop(1);
+    QByteArray base = cache.startsWith('/') ? cache : qgetenv("HOME") + "/.cache";
+    // One form of the folder's name, so that the cache's own pictures are known as such.
+    while (base.endsWith('/'))
+        base.chop(1);
+    root_ = base + "/thumbnails";
 }
 
 ThumbnailCache::ThumbnailCache(QByteArray root) : root_(std::move(root)) {

@@ -121,6 +121,11 @@ TEST(ThumbnailCachePlace, UnderXdgCacheHomeNamedByTheUrisMd5) {
     EXPECT_TRUE(c.holds(QStringLiteral("/tmp/xdg-cache/thumbnails/normal/x.png")));
     EXPECT_FALSE(c.holds(QStringLiteral("/tmp/xdg-cache/thumbnails2/x.png")));
 
+    // A final slash in the variable names the same folder, and its pictures are still its own.
+    VariableProvisoire barre("XDG_CACHE_HOME", "/tmp/xdg-cache/");
+    EXPECT_EQ(ThumbnailCache().root(), QByteArray("/tmp/xdg-cache/thumbnails"));
+    EXPECT_TRUE(ThumbnailCache().holds(QStringLiteral("/tmp/xdg-cache/thumbnails/normal/x.png")));
+
     VariableProvisoire sansCache("XDG_CACHE_HOME", "");
     VariableProvisoire maison("HOME", "/home/quelqu'un");
     EXPECT_EQ(ThumbnailCache().root(), QByteArray("/home/quelqu'un/.cache/thumbnails"));
@@ -156,6 +161,16 @@ TEST_F(Cache, WrittenEntryPassesTheStandardsChecks) {
                   1);
         EXPECT_FALSE(cache.read(source, saveur).isNull());
     }
+}
+
+// Something other than a file at an entry's name (a FIFO no one writes to) is no entry, and
+// reading it never waits.
+TEST_F(Cache, FifoAtAnEntrysNameIsNotWaitedOn) {
+    const imaging::ThumbnailSource source = imaging::thumbnailSource(photo);
+    const QByteArray entree = cache.pathFor(source.uri, ThumbnailFlavour::Normal);
+    ASSERT_TRUE(QDir().mkpath(nomDepuisOctets(entree.left(entree.lastIndexOf('/')))));
+    ASSERT_EQ(::mkfifo(entree.constData(), 0600), 0);
+    EXPECT_TRUE(cache.read(source, ThumbnailFlavour::Normal).isNull());
 }
 
 // An entry is taken only while it describes the file as it is: another modification time, or
