@@ -215,11 +215,11 @@ Decoded decodeWmf(QByteArrayView data, const DecodeOptions& options) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double across = size.width() / drawing.width(), down = size.height() / drawing.height();
     // The bitmaps libwmf reads while it plays take what the picture leaves of the budget.
-    WmfCanvas canvas{
-        &painter,
-        QTransform(across, 0, 0, down, -drawing.left() * across, -drawing.top() * down),
-        {},
-        options.memoryBudget - image.sizeInBytes()};
+    WmfCanvas canvas;
+    canvas.painter = &painter;
+    canvas.toPicture =
+        QTransform(across, 0, 0, down, -drawing.left() * across, -drawing.top() * down);
+    canvas.bitmapBytes = options.memoryBudget - image.sizeInBytes();
     setWmfCanvas(w.api, &canvas);
     const wmf_error_t played = wmf_play(w.api, 0, &box);
     setWmfCanvas(w.api, nullptr);

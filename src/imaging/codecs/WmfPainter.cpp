@@ -98,9 +98,16 @@ QBrush brushOf(wmfAPI* api, wmfDC* dc) {
     case BS_DIBPATTERN:
     case BS_DIBPATTERNPT: {
         wmfBMP* bmp = WMF_BRUSH_BITMAP(b);
-        const QImage tile = imageOf(api, bmp, 0, 0, bmp->width, bmp->height);
-        if (!tile.isNull())
-            return QBrush(tile);
+        Canvas* c = canvasOf(api);
+        if (!c || c->tileOf != bmp->data || !bmp->data) {
+            const QImage tile = imageOf(api, bmp, 0, 0, bmp->width, bmp->height);
+            if (!c)
+                return tile.isNull() ? QBrush(colour(*WMF_BRUSH_COLOR(b))) : QBrush(tile);
+            c->tile = tile;
+            c->tileOf = bmp->data;
+        }
+        if (!c->tile.isNull())
+            return QBrush(c->tile);
         break;
     }
     default:
@@ -339,6 +346,15 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
 // is not read, and libwmf goes on as with one it cannot read (not drawn; a brush of it paints
 // its colour). Bitmaps are counted when read, never given back: a pattern brush keeps its own
 // until it is deleted.
+// A bitmap freed forgets its tile: its memory may serve another bitmap next.
+void bmpFree(wmfAPI* api, wmfBMP* bmp) {
+    if (Canvas* c = canvasOf(api); c && bmp && c->tileOf == bmp->data) {
+        c->tileOf = nullptr;
+        c->tile = {};
+    }
+    wmf_ipa_bmp_free(api, bmp);
+}
+
 void bmpRead(wmfAPI* api, wmfBMP_Read_t* read) {
     read->bmp.data = nullptr;
     Canvas* c = canvasOf(api);
@@ -468,7 +484,7 @@ void wmfPainterDevice(wmfAPI* api) {
     f->rop_draw = ropDraw;
     f->bmp_draw = bmpDraw;
     f->bmp_read = bmpRead;
-    f->bmp_free = wmf_ipa_bmp_free;
+    f->bmp_free = bmpFree;
     f->draw_text = drawText;
     f->udata_init = nothingForData;
     f->udata_copy = nothingForData;

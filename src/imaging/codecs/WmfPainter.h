@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -26,6 +27,10 @@ struct WmfCanvas {
     QPainterPath clip; // the clipping region in device units; empty when nothing is clipped
     // What libwmf may still allocate for the bitmaps it reads; a bitmap beyond it is not read.
     std::int64_t bitmapBytes = 0;
+    // The pattern brush's bitmap last made into a tile, and that tile: a brush is used for
+    // every shape it fills, and a tile costs a call into libwmf for each of its pixels.
+    const void* tileOf = nullptr;
+    QImage tile;
 };
 void setWmfCanvas(wmfAPI* api, WmfCanvas* canvas);
 
