@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 void trieNoms(QStringList& noms) {
     // Folding each name once and comparing the folded texts is much cheaper than folding
@@ -103,6 +104,9 @@ QString volumeDe(const QString& dossier) {
 }
 
 bool dossierEntrable(const QString& dossier) {
-    const QFileInfo info(dossier);
-    return info.isDir() && info.isExecutable();
+    // Asked of the system by the name's bytes, which need not be UTF-8.
+    const QByteArray octets = octetsDuNom(dossier);
+    struct stat etat {};
+    return ::stat(octets.constData(), &etat) == 0 && S_ISDIR(etat.st_mode) &&
+           ::access(octets.constData(), X_OK) == 0;
 }

@@ -1,6 +1,8 @@
 #include "TFVideo.h"
 
 #include "TChoixVideo.h"
+#include "core/browse/ListeFichiers.h"
+#include "core/fichiers/CopieFichier.h"
 #include "core/shell/InviteFichiers.h"
 #include "core/shell/NomsOctets.h"
 #include "imaging/ImageWriter.h"
@@ -25,9 +27,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // The picture of an opening, before any frame: one white pixel, which every format writes.
@@ -51,19 +50,6 @@ imaging::FileType typeEcrit(FormatCapture format) {
         break;
     }
     return imaging::FileType::Bmp;
-}
-
-// Asked of the system by the name's bytes, which need not be UTF-8.
-bool dossierEntrable(const QString& dossier) {
-    const QByteArray octets = octetsDuNom(dossier);
-    struct stat etat {};
-    return ::stat(octets.constData(), &etat) == 0 && S_ISDIR(etat.st_mode) &&
-           ::access(octets.constData(), X_OK) == 0;
-}
-
-bool nomPris(const QString& chemin) {
-    struct stat etat {};
-    return ::lstat(octetsDuNom(chemin).constData(), &etat) == 0;
 }
 
 QString texteFormat(const FormatVideo& f) {
@@ -372,7 +358,7 @@ void TFVideo::btCapturerClick() {
 bool TFVideo::ecritCapture() {
     const QString chemin =
         dossier_ + (dossier_.endsWith(u'/') ? QString() : QStringLiteral("/")) + nom_.nom();
-    if (!remplaceCase_->isChecked() && nomPris(chemin)) {
+    if (!remplaceCase_->isChecked() && fichiers::nomPris(chemin)) {
         const int reponse = remplace_.DemandeRemplacer(QString(), chemin, 1);
         if (reponse == Remplacement::Annuler || reponse == Remplacement::Passer)
             return false;
